@@ -1,0 +1,38 @@
+// The officer list's columns and the text each cell shows. One place formats
+// cells; the window and the export only show what is formatted here.
+#pragma once
+
+#include "text_store.h"
+
+#include <string>
+#include <string_view>
+
+namespace velo {
+
+inline constexpr int COLUMN_COUNT = 24;
+extern const char* const ColumnHeaders[COLUMN_COUNT];  // code page 949
+
+// C-style formatting without locale or allocation beyond the short string.
+std::string FormatInt(int value, int width);            // "%<width>d"
+std::string FormatAverage(int sum);                     // "%5.1f" of sum / 5.0
+std::string PadRight(std::string_view text, int width); // "%-<width>s", width in bytes
+
+// Cell setters: each fills one cell of row `row`; InsertNameItem adds the row.
+void InsertNameItem(TextStore& store, int row, std::string_view name);
+void SetStyleNameCell(TextStore& store, int row, std::string_view styleName);
+void SetDreamCell(TextStore& store, int row, int dream);
+void SetLocationCell(TextStore& store, int row, int location);
+void SetAgeCell(TextStore& store, int row, int age);
+void SetDebutYearCell(TextStore& store, int row, int year);
+void SetBirthYearCell(TextStore& store, int row, int year);
+void SetCurAverageCell(TextStore& store, int row, int sum);
+void SetCurAbilityCell(TextStore& store, int row, int ability, int value);  // columns 8..12
+void SetMaxAverageCell(TextStore& store, int row, int sum);
+void SetMaxAbilityCell(TextStore& store, int row, int ability, int value);  // columns 14..18
+void SetAmbitionCell(TextStore& store, int row, int value);
+void SetLoyaltyCell(TextStore& store, int row, int value);
+void SetBraveryCell(TextStore& store, int row, int value);
+void SetCalmnessCell(TextStore& store, int row, int value);
+void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType);
+
+}  // namespace velo

@@ -1,0 +1,20 @@
+// The ten save slots and their file names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velo {
+
+inline constexpr int SLOT_COUNT = 10;
+
+// "Saveda%02d.s6"
+std::string SlotFileName(int slot);
+// 1..10 for an exact, case-sensitive slot file name; -1 for anything else.
+int SlotFromFileName(std::string_view name);
+// The 54-byte description at offset 14 up to its first NUL (code page 949),
+// or nothing when the file cannot be opened.
+std::optional<std::string> ReadSlotDescription(const std::string& path);
+
+}  // namespace velo
