@@ -17,7 +17,7 @@ enum LoadResult : int { LOAD_OK = 0, LOAD_CANNOT_OPEN = -1, LOAD_NOT_A_SAVE = -2
 // opened (nothing changes), or -2 when requireSlotName is set and the name is
 // not one of the ten slot names (only m_strFileName changes; the caller shows
 // the message). The export passes requireSlotName = false to read any path;
-// the title then shows the slot as 0 when the name is not a slot name.
+// the title then begins with the file name when it is not a slot name.
 int LoadSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const std::string& path,
              std::string* title = nullptr, bool requireSlotName = true);
 

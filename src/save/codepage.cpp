@@ -1,0 +1,125 @@
+#include "codepage.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+
+namespace velo {
+namespace {
+
+// One converter per direction and thread, opened on first use.
+class Converter {
+public:
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+  void Reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
+  // Converts as much as it can; returns iconv's result and errno in err.
+  size_t Run(const char*& in, size_t& inLeft, char*& out, size_t& outLeft, int& err) {
+    char* src = const_cast<char*>(in);
+    errno = 0;
+    size_t r = iconv(m_cd, &src, &inLeft, &out, &outLeft);
+    err = errno;
+    in = src;
+    return r;
+  }
+
+private:
+  iconv_t m_cd;
+};
+
+Converter& Decoder() {
+  thread_local Converter c("UTF-8", "CP949");
+  return c;
+}
+Converter& Encoder() {
+  thread_local Converter c("CP949", "UTF-8");
+  return c;
+}
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string Cp949ToUtf8(std::string_view cp949) {
+  if (IsAscii(cp949)) return std::string(cp949);
+  std::string out;
+  Converter& conv = Decoder();
+  if (!conv.Ok()) {
+    // No converter: keep ASCII, mark everything else.
+    for (unsigned char c : cp949) out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
+    return out;
+  }
+  conv.Reset();
+  // Two-byte code page 949 characters become at most three UTF-8 bytes.
+  out.resize(cp949.size() * 2 + 4);
+  const char* in = cp949.data();
+  size_t inLeft = cp949.size();
+  char* dst = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    int err = 0;
+    size_t r = conv.Run(in, inLeft, dst, outLeft, err);
+    if (r != static_cast<size_t>(-1)) break;
+    if (err == E2BIG) {  // cannot happen with the size above, but stay safe
+      size_t used = static_cast<size_t>(dst - out.data());
+      out.resize(out.size() * 2);
+      dst = out.data() + used;
+      outLeft = out.size() - used;
+      continue;
+    }
+    // EILSEQ or EINVAL (cut at the end): one replacement, skip one byte.
+    if (outLeft < 3) {
+      size_t used = static_cast<size_t>(dst - out.data());
+      out.resize(out.size() + 16);
+      dst = out.data() + used;
+      outLeft = out.size() - used;
+    }
+    std::memcpy(dst, kReplacement, 3);
+    dst += 3;
+    outLeft -= 3;
+    ++in;
+    --inLeft;
+    conv.Reset();
+  }
+  out.resize(static_cast<size_t>(dst - out.data()));
+  return out;
+}
+
+bool Utf8ToCp949(std::string_view utf8, std::string& out) {
+  out.clear();
+  if (IsAscii(utf8)) {
+    out.assign(utf8);
+    return true;
+  }
+  Converter& conv = Encoder();
+  if (!conv.Ok()) return false;
+  conv.Reset();
+  std::string buf(utf8.size() + 4, '\0');  // never longer than the UTF-8 text
+  const char* in = utf8.data();
+  size_t inLeft = utf8.size();
+  char* dst = buf.data();
+  size_t outLeft = buf.size();
+  int err = 0;
+  if (conv.Run(in, inLeft, dst, outLeft, err) == static_cast<size_t>(-1)) return false;
+  buf.resize(static_cast<size_t>(dst - buf.data()));
+  out = std::move(buf);
+  return true;
+}
+
+std::string_view CutAtNul(const char* field, std::size_t width) {
+  const void* nul = std::memchr(field, 0, width);
+  return std::string_view(field, nul ? static_cast<const char*>(nul) - field : width);
+}
+
+}  // namespace velo

@@ -1,0 +1,54 @@
+#include "column_widths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace velo {
+
+ColumnWidths DefaultColumnWidths() {
+  ColumnWidths w;
+  for (int k = 0; k < 24; ++k) {
+    if (k == 0)
+      w[k] = 62;
+    else if (k == 5 || k == 6 || k == 7 || k == 13)
+      w[k] = 45;
+    else if (k == 23)
+      w[k] = 80;
+    else
+      w[k] = 38;
+  }
+  return w;
+}
+
+void ApplyScreenRule(ColumnWidths& widths, int fullScreenClientWidth) {
+  if (fullScreenClientWidth != 1024) return;
+  for (int& w : widths) w += 10;
+}
+
+bool LoadColumnWidths(const std::string& path, ColumnWidths& widths) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  unsigned char bytes[24];
+  in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+  const auto got = static_cast<int>(in.gcount());
+  for (int k = 0; k < got; ++k) widths[static_cast<std::size_t>(k)] = bytes[k];
+  return true;
+}
+
+bool SaveColumnWidths(const std::string& path, const ColumnWidths& widths) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  char bytes[24];
+  for (int k = 0; k < 24; ++k) bytes[k] = static_cast<char>(std::clamp(widths[static_cast<std::size_t>(k)], 0, 255));
+  out.write(bytes, sizeof bytes);
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace velo
