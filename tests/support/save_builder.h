@@ -23,6 +23,8 @@ public:
   OfficerEditor& Status(int code);                                              // byte +34
   OfficerEditor& DebutYear(int year);                                           // u16 +36
   OfficerEditor& BirthYear(int year);                                           // u16 +38
+  // Abilities are stored as the reader decodes them (signed low byte plus 256
+  // times the signed high byte), so Cur(k, v) reads back as v for -32896..32639.
   OfficerEditor& Cur(int ability, int value);                                   // s16 +58+2k
   OfficerEditor& Cur(std::initializer_list<int> five);
   OfficerEditor& Max(int ability, int value);                                   // s16 +48+2k
@@ -68,5 +70,18 @@ private:
 
 // A full save of 620 listed officers with varied invented values (benchmarks, demo).
 SaveBuilder FullSave(unsigned seed = 1);
+
+// Setters throw std::invalid_argument for a text without a code page 949 form,
+// a text or value that does not fit its field, and std::out_of_range for an
+// index or offset outside the save.
+
+// UTF-8 -> code page 949 bytes for expected values in tests; throws
+// std::invalid_argument when the text has no code page 949 form.
+std::string Cp949(std::string_view utf8);
+
+// The demo game folder: slot files Saveda01, 02, 03, 05 and 08 with invented
+// officers, written into dir (created when missing; existing files overwritten).
+// Returns the file names written.
+std::vector<std::string> WriteDemoSaves(const std::filesystem::path& dir);
 
 }  // namespace velo::test
