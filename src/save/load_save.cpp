@@ -79,6 +79,11 @@ void SelectionSort(TextStore& store, int n, int column, Better better) {
 int LoadSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const std::string& path, std::string* title,
              bool requireSlotName) {
   if (!reader.m_file.Open(path)) return LOAD_CANNOT_OPEN;
+  return LoadOpenedSave(reader, doc, store, path, title, requireSlotName);
+}
+
+int LoadOpenedSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const std::string& path, std::string* title,
+                   bool requireSlotName) {
   doc.m_strFileName = path;
 
   const int slot = SlotFromFileName(path);

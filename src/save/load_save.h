@@ -21,6 +21,11 @@ enum LoadResult : int { LOAD_OK = 0, LOAD_CANNOT_OPEN = -1, LOAD_NOT_A_SAVE = -2
 int LoadSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const std::string& path,
              std::string* title = nullptr, bool requireSlotName = true);
 
+// The same loop on a save already opened in reader.m_file (in memory, say);
+// `path` only names it. Closes the file before returning.
+int LoadOpenedSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const std::string& path,
+                   std::string* title = nullptr, bool requireSlotName = true);
+
 // The header click: flips the column's flag and sorts by it. Columns outside
 // 0..23 do nothing.
 void OnColumnClick(CZelDoc& doc, TextStore& store, int column);
