@@ -19,14 +19,22 @@ struct Invocation {
   std::string name;             // --find NAME (UTF-8 as typed)
   std::vector<int> sorts;       // --sort COL, in order
   std::string error;            // for UsageError: what was wrong
-  std::vector<std::string> windowArgs;  // arguments left for the window (Qt's own options)
+  // The program name, then Qt's own options with their values in the order
+  // given (-platform NAME, -style NAME, -reverse, ...): what QApplication needs.
+  std::vector<std::string> windowArgs;
 };
 
+// Options may come in any order. --help and --version win over everything
+// else; any other mistake gives Mode::UsageError with `error` set.
 Invocation ParseArgs(int argc, char** argv);
 std::string HelpText(const std::string& program);
-std::string VersionText();
+std::string VersionText();  // "findvelo 1.34 (Ver1104+4)\n"
+
 // Runs an export mode; exit status 0 done, 1 --find matched nothing, 2 cannot
-// open the file or bad usage (message on err).
+// open the file, bad usage or the output cannot be written (message on err).
+// The cards of --find count their D-Day from today's date.
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err);
+// The same with a given D-Day count for the cards of --find.
+int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int dday);
 
 }  // namespace velo::cli
