@@ -1,0 +1,216 @@
+// The core's user actions on a full synthetic save, each against the floor of
+// what the machine must do anyway: read the save file into memory once.
+// scripts/bench turns the medians into the ratios the targets are set in.
+#include "bench_saves.h"
+
+#include "codepage.h"
+#include "layout.h"
+#include "load_save.h"
+#include "person_card.h"
+#include "save_builder.h"
+#include "save_file.h"
+#include "treasures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using velo::bench::BenchSaves;
+
+std::unique_ptr<BenchSaves> g_saves;
+
+constexpr int kDDay = 100;
+
+// A loaded list, ready to be copied into each sort iteration.
+struct Loaded {
+  velo::CZelDoc doc;
+  velo::TextStore store;
+};
+
+Loaded LoadOrDie(const std::string& path) {
+  Loaded loaded;
+  velo::OfficerReader reader;
+  if (velo::LoadSave(reader, loaded.doc, loaded.store, path) != velo::LOAD_OK)
+    throw std::runtime_error("cannot load " + path);
+  return loaded;
+}
+
+// The floor: the whole save (as much as the viewer ever reads) into memory,
+// once, with nothing done to the bytes.
+void BM_Floor(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  for (auto _ : state) {
+    std::vector<char> data(velo::SAVE_MIN_SIZE);
+    std::ifstream in(path, std::ios::binary);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.gcount() != static_cast<std::streamsize>(velo::SAVE_MIN_SIZE)) state.SkipWithError("short read");
+    benchmark::DoNotOptimize(data.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(velo::SAVE_MIN_SIZE));
+}
+
+// SaveFile::Open and Close: the floor as the core does it.
+void BM_SaveFileOpen(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  velo::SaveFile file;
+  for (auto _ : state) {
+    if (!file.Open(path)) state.SkipWithError("cannot open");
+    benchmark::DoNotOptimize(file.Size());
+    file.Close();
+  }
+}
+
+// LoadSave: open, 650 status reads, 620 rows of 24 cells, title, close.
+// A fresh document and store each time, as at the first Open.
+void BM_Load(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  int rows = 0;
+  for (auto _ : state) {
+    velo::OfficerReader reader;
+    velo::CZelDoc doc;
+    velo::TextStore store;
+    std::string title;
+    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK) state.SkipWithError("cannot load");
+    rows = store.RowCount();
+    benchmark::DoNotOptimize(store);
+  }
+  state.counters["rows"] = rows;
+}
+
+// Reload, Next and Prev: the same loop into the store the list already holds.
+void BM_Reload(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  velo::OfficerReader reader;
+  velo::CZelDoc doc;
+  velo::TextStore store;
+  std::string title;
+  for (auto _ : state) {
+    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK) state.SkipWithError("cannot load");
+    benchmark::DoNotOptimize(store);
+  }
+  state.counters["rows"] = store.RowCount();
+}
+
+// One header click on the loaded list. The list is put back to the state
+// after the load before each click, outside the timed part.
+void BM_Sort(benchmark::State& state, const char* save, int column) {
+  const Loaded prepared = LoadOrDie(g_saves->Path(save));
+  Loaded work;
+  for (auto _ : state) {
+    state.PauseTiming();
+    work = prepared;
+    state.ResumeTiming();
+    velo::OnColumnClick(work.doc, work.store, column);
+    benchmark::ClobberMemory();
+  }
+  state.counters["rows"] = prepared.store.RowCount();
+}
+
+// The name search: 650 names compared, no card shown.
+void BM_SearchNoMatch(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  const std::string name = velo::test::Cp949("없는사람");
+  velo::OfficerReader reader;
+  int matches = -1;
+  for (auto _ : state) {
+    const int r = velo::FindOfficer(reader, path, name, 190, kDDay, nullptr, &matches);
+    if (r != velo::FIND_DONE || matches != 0) state.SkipWithError("the search did not scan without a match");
+  }
+}
+
+// The treasure catalog's 36 rows, opening and closing the save as the dialog does.
+void BM_Treasures(benchmark::State& state) {
+  const std::string path = g_saves->Path(velo::bench::kFullSave);
+  std::vector<velo::TreasureRow> rows;
+  for (auto _ : state) {
+    rows.clear();
+    if (!velo::LoadTreasureRows(path, rows)) state.SkipWithError("cannot open");
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+// The card of a list row (the double-click), from the row's 24 texts.
+void BM_CardFromRow(benchmark::State& state) {
+  const Loaded loaded = LoadOrDie(g_saves->Path(velo::bench::kFullSave));
+  const int n = loaded.store.RowCount();
+  int row = 0;
+  for (auto _ : state) {
+    velo::PersonCard card = velo::CardFromRow(loaded.store, row, kDDay);
+    benchmark::DoNotOptimize(card);
+    row = row + 1 == n ? 0 : row + 1;
+  }
+}
+
+// The card of one record as the search fills it, from the open save.
+void BM_CardFromRecord(benchmark::State& state) {
+  velo::OfficerReader reader;
+  if (!reader.m_file.Open(g_saves->Path(velo::bench::kFullSave))) {
+    state.SkipWithError("cannot open");
+    return;
+  }
+  int officer = 0;
+  for (auto _ : state) {
+    reader.SetOfficer(officer);
+    velo::PersonCard card = velo::CardFromRecord(reader, 190, kDDay);
+    benchmark::DoNotOptimize(card);
+    officer = officer + 1 == velo::OFFICER_COUNT ? 0 : officer + 1;
+  }
+  reader.m_file.Close();
+}
+
+void RegisterAll() {
+  using velo::bench::kEqualGrowthSave;
+  using velo::bench::kEqualNameSave;
+  using velo::bench::kFullSave;
+  using velo::bench::kMostSwapsColumn;
+  using velo::bench::kMostSwapsSave;
+
+  benchmark::RegisterBenchmark("floor", BM_Floor)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("open", BM_SaveFileOpen)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("load", BM_Load)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("reload", BM_Reload)->Unit(benchmark::kMicrosecond);
+
+  struct SortCase {
+    const char* name;
+    const char* save;
+    int column;
+  };
+  static constexpr SortCase kSorts[] = {
+      {"sort/text", kFullSave, 0},                 // 성    명, ascending
+      {"sort/numeric", kFullSave, 8},              // 통솔, descending
+      {"sort/equal_names", kEqualNameSave, 0},     // 620 equal 12-byte texts
+      {"sort/equal_growth", kEqualGrowthSave, 23}, // 성장유형, 618 of 620 equal
+      {"sort/most_swaps", kMostSwapsSave, kMostSwapsColumn},
+  };
+  for (const SortCase& c : kSorts)
+    benchmark::RegisterBenchmark(c.name, BM_Sort, c.save, c.column)->Unit(benchmark::kMicrosecond);
+
+  benchmark::RegisterBenchmark("search", BM_SearchNoMatch)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("treasures", BM_Treasures)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("card/row", BM_CardFromRow)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("card/record", BM_CardFromRecord)->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    g_saves = std::make_unique<BenchSaves>();
+  } catch (const std::exception& e) {
+    std::cerr << "findvelo-bench-core: " << e.what() << '\n';
+    return 1;
+  }
+  RegisterAll();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_saves.reset();
+  return 0;
+}
