@@ -25,16 +25,17 @@ bool Listed(int officer) { return officer < SKIP_FIRST || officer > SKIP_LAST; }
 
 }  // namespace
 
-BenchSaves::BenchSaves() : m_previous(std::filesystem::current_path()), m_dir(FreshFolder()) {
-  test::FullSave(1).Write(m_dir / kFullSave);
+void WriteBenchSaves(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  test::FullSave(1).Write(dir / kFullSave);
 
   test::SaveBuilder sameName = test::FullSave(1);
   for (int i = 0; i < OFFICER_COUNT; ++i) sameName.Officer(i).Name("제갈공", "명명명");  // 12 bytes
-  sameName.Write(m_dir / kEqualNameSave);
+  sameName.Write(dir / kEqualNameSave);
 
   test::SaveBuilder sameGrowth = test::FullSave(1);
   for (int i = 0; i < OFFICER_COUNT; ++i) sameGrowth.Officer(i).Growth(1);
-  sameGrowth.Write(m_dir / kEqualGrowthSave);
+  sameGrowth.Write(dir / kEqualGrowthSave);
 
   // Rows r = 0..618 hold 618 - r, the last row 619: descending, pass i finds
   // its maximum in the last row and exchanges it into row i.
@@ -48,9 +49,18 @@ BenchSaves::BenchSaves() : m_previous(std::filesystem::current_path()), m_dir(Fr
     swaps.Officer(i).Cur(0, value);
     ++row;
   }
-  swaps.Write(m_dir / kMostSwapsSave);
+  swaps.Write(dir / kMostSwapsSave);
+}
 
-  std::filesystem::current_path(m_dir);
+BenchSaves::BenchSaves() : m_previous(std::filesystem::current_path()), m_dir(FreshFolder()) {
+  try {
+    WriteBenchSaves(m_dir);
+    std::filesystem::current_path(m_dir);
+  } catch (...) {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+    throw;
+  }
 }
 
 BenchSaves::~BenchSaves() {

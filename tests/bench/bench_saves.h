@@ -19,6 +19,9 @@ inline constexpr char kMostSwapsSave[] = "Saveda04.s6";     // the same: column 
 // the 619 passes of the selection sort ends with an exchange.
 inline constexpr int kMostSwapsColumn = 8;
 
+// Writes the four saves into dir (created when missing).
+void WriteBenchSaves(const std::filesystem::path& dir);
+
 class BenchSaves {
 public:
   BenchSaves();  // writes the four saves and enters the folder; throws on failure

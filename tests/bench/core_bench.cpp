@@ -25,6 +25,7 @@ using velo::bench::BenchSaves;
 std::unique_ptr<BenchSaves> g_saves;
 
 constexpr int kDDay = 100;
+constexpr int kListedRows = 620;  // 650 records less the 30 the list leaves out
 
 // A loaded list, ready to be copied into each sort iteration.
 struct Loaded {
@@ -69,17 +70,15 @@ void BM_SaveFileOpen(benchmark::State& state) {
 // A fresh document and store each time, as at the first Open.
 void BM_Load(benchmark::State& state) {
   const std::string path = g_saves->Path(velo::bench::kFullSave);
-  int rows = 0;
   for (auto _ : state) {
     velo::OfficerReader reader;
     velo::CZelDoc doc;
     velo::TextStore store;
     std::string title;
-    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK) state.SkipWithError("cannot load");
-    rows = store.RowCount();
+    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK || store.RowCount() != kListedRows)
+      state.SkipWithError("the full save did not load 620 rows");
     benchmark::DoNotOptimize(store);
   }
-  state.counters["rows"] = rows;
 }
 
 // Reload, Next and Prev: the same loop into the store the list already holds.
@@ -90,16 +89,20 @@ void BM_Reload(benchmark::State& state) {
   velo::TextStore store;
   std::string title;
   for (auto _ : state) {
-    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK) state.SkipWithError("cannot load");
+    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK || store.RowCount() != kListedRows)
+      state.SkipWithError("the full save did not load 620 rows");
     benchmark::DoNotOptimize(store);
   }
-  state.counters["rows"] = store.RowCount();
 }
 
 // One header click on the loaded list. The list is put back to the state
 // after the load before each click, outside the timed part.
 void BM_Sort(benchmark::State& state, const char* save, int column) {
   const Loaded prepared = LoadOrDie(g_saves->Path(save));
+  if (prepared.store.RowCount() != kListedRows) {
+    state.SkipWithError("the save did not load 620 rows");
+    return;
+  }
   Loaded work;
   for (auto _ : state) {
     state.PauseTiming();
@@ -108,7 +111,6 @@ void BM_Sort(benchmark::State& state, const char* save, int column) {
     velo::OnColumnClick(work.doc, work.store, column);
     benchmark::ClobberMemory();
   }
-  state.counters["rows"] = prepared.store.RowCount();
 }
 
 // The name search: 650 names compared, no card shown.
@@ -132,7 +134,7 @@ void BM_Treasures(benchmark::State& state) {
     if (!velo::LoadTreasureRows(path, rows)) state.SkipWithError("cannot open");
     benchmark::DoNotOptimize(rows.data());
   }
-  state.counters["rows"] = static_cast<double>(rows.size());
+  if (rows.size() != velo::TREASURE_COUNT) state.SkipWithError("not 36 treasure rows");
 }
 
 // The card of a list row (the double-click), from the row's 24 texts.
