@@ -1,0 +1,22 @@
+# Runs PROGRAM with ARGS (separated by |) and checks its exit status and
+# what it writes: EXPECT_STATUS, EXPECT_OUT and EXPECT_ERR (regular expressions).
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${PROGRAM}" ${args}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(failed FALSE)
+if(NOT "${status}" STREQUAL "${EXPECT_STATUS}")
+  message(SEND_ERROR "exit status ${status}, expected ${EXPECT_STATUS}")
+  set(failed TRUE)
+endif()
+if(NOT "${out}" MATCHES "${EXPECT_OUT}")
+  message(SEND_ERROR "standard output does not match: ${EXPECT_OUT}")
+  set(failed TRUE)
+endif()
+if(NOT "${err}" MATCHES "${EXPECT_ERR}")
+  message(SEND_ERROR "standard error does not match: ${EXPECT_ERR}")
+  set(failed TRUE)
+endif()
+if(failed)
+  string(SUBSTRING "${out}" 0 2000 head)
+  message(FATAL_ERROR "command: ${PROGRAM} ${args}\n--- stdout (start):\n${head}\n--- stderr:\n${err}")
+endif()

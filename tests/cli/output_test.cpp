@@ -1,0 +1,123 @@
+// The three output formats: widths on a terminal, CSV quoting, JSON escaping.
+#include "output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velo::cli {
+namespace {
+
+struct WidthCase {
+  const char* text;
+  int width;
+};
+
+class DisplayWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(DisplayWidthTest, CountsTerminalColumns) {
+  EXPECT_EQ(DisplayWidth(GetParam().text), GetParam().width) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayWidthTest,
+    ::testing::Values(WidthCase{"", 0}, WidthCase{"abc", 3}, WidthCase{" 21", 3},
+                      WidthCase{"가나", 4},                     // Hangul syllables
+                      WidthCase{"성    명", 8},                 // two syllables, four blanks
+                      WidthCase{"똠방각하", 8},                 // extended syllables of code page 949
+                      WidthCase{"ㅇㅇㅇ님", 8},                 // compatibility Jamo
+                      WidthCase{"聖獸", 4},                     // Hanja
+                      WidthCase{"ＡＢ", 4},                     // full-width forms
+                      WidthCase{"은·주", 5},                    // the middle dot is narrow
+                      WidthCase{"\xEF\xBF\xBD", 1},             // U+FFFD
+                      WidthCase{"e\xCC\x81", 1},                // e and a combining acute accent
+                      WidthCase{"\x1B", 0},                     // control characters take no column
+                      WidthCase{"a\xFF" "b", 3},                // a stray byte counts as one
+                      WidthCase{"\xEA\xB0", 2}));               // a cut-off sequence, byte by byte
+
+TEST(TerminalSafe, ReplacesControlCharactersAndStrayBytes) {
+  EXPECT_EQ(TerminalSafe("\x1B[31m가"), "\xEF\xBF\xBD[31m가");
+  EXPECT_EQ(TerminalSafe("a\tb\r\n"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(TerminalSafe("\x7F\xC2\x9B"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // DEL and C1 CSI
+  EXPECT_EQ(TerminalSafe("\xFF"), "\xEF\xBF\xBD");
+  EXPECT_EQ(TerminalSafe("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");    // overlong '/'
+  EXPECT_EQ(TerminalSafe(" 가나(다라:일반) "), " 가나(다라:일반) ");
+}
+
+struct EscapeCase {
+  std::string in;
+  std::string out;
+};
+
+class JsonStringTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(JsonStringTest, Escapes) { EXPECT_EQ(JsonString(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonStringTest,
+    ::testing::Values(EscapeCase{"", "\"\""}, EscapeCase{" 21", "\" 21\""}, EscapeCase{"가나", "\"가나\""},
+                      EscapeCase{"a\"b", "\"a\\\"b\""}, EscapeCase{"a\\b", "\"a\\\\b\""},
+                      EscapeCase{"a/b", "\"a/b\""}, EscapeCase{"\n", "\"\\u000a\""},
+                      EscapeCase{"\r\t", "\"\\u000d\\u0009\""}, EscapeCase{std::string("\0", 1), "\"\\u0000\""},
+                      EscapeCase{"\x1B", "\"\\u001b\""}, EscapeCase{"\x1F", "\"\\u001f\""},
+                      EscapeCase{"\x7F", "\"\\u007f\""}, EscapeCase{"\xEF\xBF\xBD", "\"\xEF\xBF\xBD\""}));
+
+class CsvFieldTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(CsvFieldTest, QuotesOnlyWhatNeedsIt) { EXPECT_EQ(CsvField(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvFieldTest,
+                         ::testing::Values(EscapeCase{"", ""}, EscapeCase{"가나", "가나"},
+                                           EscapeCase{" 21", " 21"},             // leading blanks stay as they are
+                                           EscapeCase{"  7.0 ", "  7.0 "},
+                                           EscapeCase{"a,b", "\"a,b\""},
+                                           EscapeCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                           EscapeCase{"\"", "\"\"\"\""},
+                                           EscapeCase{"a\rb", "\"a\rb\""},
+                                           EscapeCase{"a\nb", "\"a\nb\""},
+                                           EscapeCase{"패권, 정복, 출세", "\"패권, 정복, 출세\""}));
+
+TEST(WriteCsvRecord, JoinsWithCommasAndEndsInCrLf) {
+  std::ostringstream out;
+  WriteCsvRecord(out, {"가나", " 21", "", "a,b"});
+  WriteCsvRecord(out, {""});
+  EXPECT_EQ(out.str(), "가나, 21,,\"a,b\"\r\n\r\n");
+}
+
+TEST(JsonArray, SeparatesWithCommaAndBlank) {
+  EXPECT_EQ(JsonArray({}), "[]");
+  EXPECT_EQ(JsonArray({"가", " 1", "\""}), "[\"가\", \" 1\", \"\\\"\"]");
+}
+
+TEST(WriteTable, AlignsKoreanByDisplayWidth) {
+  std::ostringstream out;
+  WriteTable(out, {"성    명", "나이", "소재"},
+             {{"가나", " 21", "업"}, {"독고새벽", "  2", "양평"}, {"ab", "100", "x"}}, {false, true, false});
+  EXPECT_EQ(out.str(),
+            "성    명  나이  소재\n"
+            "--------  ----  ----\n"
+            "가나        21  업\n"
+            "독고새벽     2  양평\n"
+            "ab         100  x\n");
+}
+
+TEST(WriteTable, NoLineEndsInBlanksAndControlsAreReplaced) {
+  std::ostringstream out;
+  WriteTable(out, {"a", "b"}, {{"\x1B[2J", ""}, {"가", "x "}});
+  EXPECT_EQ(out.str(),
+            "a     b\n"
+            "----  --\n"
+            "\xEF\xBF\xBD[2J\n"
+            "가    x\n");
+}
+
+TEST(WriteTable, ShortRowsAreFilledWithEmptyCells) {
+  std::ostringstream out;
+  WriteTable(out, {"a", "bb"}, {{"x"}});
+  EXPECT_EQ(out.str(), "a  bb\n-  --\nx\n");
+}
+
+}  // namespace
+}  // namespace velo::cli
