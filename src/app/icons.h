@@ -1,0 +1,14 @@
+// The toolbar's button images and the program's icon, drawn at start-up.
+#pragma once
+
+#include <QIcon>
+
+namespace velo::app {
+
+// The 16 by 15 pixel image of a toolbar command; a null icon for a command
+// without a button.
+QIcon CommandIcon(int id);
+// The window icon: a small helmet on a blue ground.
+QIcon ApplicationIcon();
+
+}  // namespace velo::app

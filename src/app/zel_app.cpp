@@ -1,0 +1,57 @@
+#include "zel_app.h"
+
+#include "dialogs.h"
+#include "icons.h"
+#include "main_frame.h"
+#include "profile.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QTimer>
+
+namespace velo::app {
+
+CZelApp::CZelApp(QObject* parent) : QObject(parent) {
+  SetProfileNames();
+  QApplication::setWindowIcon(ApplicationIcon());
+  // The program ends when the main window's exit sequence is over, not when
+  // the farewell dialog (the last window) closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+CZelApp::~CZelApp() = default;
+
+bool CZelApp::InitInstance(const QString& file) {
+  RecentFiles();  // the profile is read once at start
+  m_pMainWnd = std::make_unique<CMainFrame>();
+  CMainFrame* frame = m_pMainWnd.get();
+  if (!file.isEmpty() && !frame->OpenDocumentFile(file)) {
+    m_pMainWnd.reset();
+    return false;
+  }
+
+  connect(frame, &CMainFrame::closed, qApp, &QCoreApplication::quit);
+  // Logging off or shutting down closes the window the usual way; should the
+  // program be told to quit some other way, the exit sequence still runs.
+  connect(qApp, &QGuiApplication::commitDataRequest, frame, [frame](QSessionManager&) { frame->close(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, frame, [frame] { frame->RunExitSequence(); });
+
+  frame->show();
+  return true;
+}
+
+void CZelApp::QuitWhenIdle() {
+  CMainFrame* frame = m_pMainWnd.get();
+  if (frame == nullptr) return;
+  QTimer::singleShot(0, frame, [frame] {
+    frame->SetShowFarewell(false);
+    frame->close();
+  });
+}
+
+void CZelApp::OnAppAbout() {
+  ui::CAboutDlg about;
+  about.exec();
+}
+
+}  // namespace velo::app

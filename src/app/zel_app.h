@@ -1,0 +1,38 @@
+// The application: profile, main window and command line, on a QApplication
+// that the caller owns and runs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace velo::app {
+
+class CMainFrame;
+
+class CZelApp : public QObject {
+  Q_OBJECT
+public:
+  // Needs a QApplication; names the profile and sets the window icon.
+  explicit CZelApp(QObject* parent = nullptr);
+  ~CZelApp() override;
+
+  // Start-up: creates the main window, takes a file named on the command line
+  // through the document-opening path and shows the window. False (no window
+  // left) when that file cannot be opened.
+  bool InitInstance(const QString& file);
+  CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+
+  // Closes the window without the farewell dialog as soon as the event loop
+  // is first idle, so that the program ends with status 0.
+  void QuitWhenIdle();
+
+  // The About command: the About box, modal.
+  static void OnAppAbout();
+
+private:
+  std::unique_ptr<CMainFrame> m_pMainWnd;
+};
+
+}  // namespace velo::app
