@@ -1,0 +1,86 @@
+// The name search over a save given by the input, with the entry, the game
+// year and the D-Day count taken from the input. Checks the number of cards
+// against a plain scan of the bytes, and every card against the one read
+// from memory for the same record.
+//
+// Input: flags (1 byte: bits 0..3 the entry's length 0..15; bit 4 makes the
+// save vanish while the first card is shown), the entry, the year (2 bytes,
+// signed), the D-Day (1 byte, signed, times 7), then a save input.
+#include "fuzz_input.h"
+
+#include "codepage.h"
+#include "person_card.h"
+#include "tables.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velo;
+using namespace velo::fuzz;
+
+bool SameCard(const PersonCard& a, const PersonCard& b) {
+  for (const CardField& f : CardFields)
+    if (a.*(f.member) != b.*(f.member)) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in(data, size);
+  const std::uint8_t flags = in.Byte();
+  const std::string entry(in.Take(flags & 15));
+  const bool vanish = (flags & 16) != 0;
+  const int lo = in.Byte();
+  const int year = static_cast<std::int16_t>(lo | in.Byte() << 8);
+  const int dday = static_cast<signed char>(in.Byte()) * 7;
+  // Kept between runs so that their buffers are reused.
+  static std::vector<unsigned char> image;
+  static OfficerReader reader;
+  static OfficerReader memory;
+  SaveImage(in.Rest(), in.RestSize(), image);
+
+  std::vector<int> expected;
+  if (entry.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX)) {
+    for (int i = 0; i < OFFICER_COUNT; ++i)
+      if (CompactName(image, i) == entry) expected.push_back(i);
+  }
+
+  MemFile save("save");
+  save.Write(image.data(), image.size());
+  memory.m_file.OpenBytes(image.data(), image.size());
+
+  std::size_t shown = 0;
+  auto show = [&](const PersonCard& card) {
+    FUZZ_CHECK(shown < expected.size());
+    const int officer = expected[shown];
+    FUZZ_CHECK(reader.GetOfficer() == officer);
+    FUZZ_CHECK(!reader.m_file.IsOpen());  // the save is closed while a card is up
+
+    memory.SetOfficer(officer);
+    FUZZ_CHECK(SameCard(card, CardFromRecord(memory, year, dday)));
+    FUZZ_CHECK(card.m_strNameTitle.compare(0, entry.size() + 1, entry + "(") == 0);
+    FUZZ_CHECK(!card.m_strNameTitle.empty() && card.m_strNameTitle.back() == ')');
+    FUZZ_CHECK(card.m_strDDay == (dday == 0 ? "*^^*" : dday > 0 ? std::to_string(dday) : ""));
+    for (const CardField& f : CardFields) FUZZ_CHECK_MSG(ValidUtf8(Cp949ToUtf8(card.*(f.member))), f.key);
+
+    ++shown;
+    if (vanish) save.Drop();
+  };
+
+  int matches = -1;
+  const int result = FindOfficer(reader, save.Path(), entry, year, dday, show, &matches);
+  FUZZ_CHECK(!reader.m_file.IsOpen());
+  if (vanish && !expected.empty()) {
+    FUZZ_CHECK(result == FIND_CANNOT_OPEN);
+    FUZZ_CHECK(shown == 1 && matches == 1);
+  } else {
+    FUZZ_CHECK(result == FIND_DONE);
+    FUZZ_CHECK(shown == expected.size());
+    FUZZ_CHECK(matches == static_cast<int>(expected.size()));
+    FUZZ_CHECK(reader.GetOfficer() == OFFICER_COUNT);
+  }
+  return 0;
+}
