@@ -1,0 +1,77 @@
+// Drives the modal windows that code under test opens with exec(): while a
+// ModalDriver lives, every modal window that comes up is handed to its
+// handler, which looks at it and must close it. Nothing is left to hang.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace velo::test {
+
+class ModalDriver {
+public:
+  using Handler = std::function<void(QWidget*)>;
+
+  explicit ModalDriver(Handler handler, int pollMs = 10) : m_handler(std::move(handler)) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start(pollMs);
+  }
+  ~ModalDriver() { m_timer.stop(); }
+  ModalDriver(const ModalDriver&) = delete;
+  ModalDriver& operator=(const ModalDriver&) = delete;
+
+  int Handled() const { return m_handled; }
+
+private:
+  void Poll() {
+    if (m_busy) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    m_busy = true;
+    ++m_handled;
+    m_handler(modal);
+    m_busy = false;
+  }
+
+  Handler m_handler;
+  QTimer m_timer;
+  int m_handled = 0;
+  bool m_busy = false;
+};
+
+// What a message box said, for checking after it was closed.
+struct MessageSeen {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Records a message box's texts and presses its OK button. False when `w` is
+// not a message box.
+inline bool TakeMessage(QWidget* w, MessageSeen& seen) {
+  auto* box = qobject_cast<QMessageBox*>(w);
+  if (!box) return false;
+  seen.title = box->windowTitle();
+  seen.text = box->text();
+  seen.buttons = box->standardButtons();
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+    ok->click();
+  else
+    box->reject();
+  return true;
+}
+
+// Geometry of a widget in its window's coordinates.
+inline QRect RectInWindow(const QWidget* w) {
+  return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+}  // namespace velo::test
