@@ -1,0 +1,301 @@
+// The officer card: texts from a list row and from a save record, the D-Day
+// count and its text.
+#include "person_card.h"
+
+#include "layout.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velo::test {
+namespace {
+
+using CardTexts = std::map<std::string, std::string>;  // member key -> UTF-8 text
+
+void ExpectCard(const PersonCard& card, const CardTexts& expected) {
+  ASSERT_EQ(expected.size(), static_cast<std::size_t>(CARD_FIELD_COUNT));
+  for (const CardField& f : CardFields) {
+    const auto it = expected.find(f.key);
+    ASSERT_NE(it, expected.end()) << f.key;
+    EXPECT_CP949(card.*f.member, it->second) << "member " << f.key;
+  }
+}
+
+TEST(CardFields, BindingOrderAndControls) {
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"DDay", 1019},        {"Place", 1002},       {"Dream", 1003},       {"Age", 1004},
+      {"DebutYear", 1005},   {"BirthYear", 1006},   {"CurAbility1", 1009}, {"CurAbility2", 1010},
+      {"CurAbility3", 1011}, {"CurAbility4", 1012}, {"CurAbility5", 1013}, {"MaxAbility1", 1014},
+      {"MaxAbility2", 1015}, {"MaxAbility3", 1016}, {"MaxAbility4", 1017}, {"MaxAbility5", 1018},
+      {"NameTitle", 1001},   {"MaxTitle", 1008},    {"CurTitle", 1007},    {"Other", 1023},
+      {"Growth", 1025}};
+  ASSERT_EQ(CARD_FIELD_COUNT, 21);
+  for (int i = 0; i < CARD_FIELD_COUNT; ++i) {
+    EXPECT_EQ(CardFields[i].key, expected[i].first) << i;
+    EXPECT_EQ(CardFields[i].controlId, expected[i].second) << i;
+  }
+  PersonCard card;
+  card.m_strGrowth = "g";
+  card.m_strDDay = "d";
+  EXPECT_EQ(card.*CardFields[20].member, "g");
+  EXPECT_EQ(card.*CardFields[0].member, "d");
+}
+
+// ---------------------------------------------------------------- GetDDay
+
+struct DDayCase {
+  int year, month, day;
+  int expected;
+};
+
+class GetDDayTest : public ::testing::TestWithParam<DDayCase> {};
+TEST_P(GetDDayTest, ExactDaysToThirdOfJanuary2002) {
+  EXPECT_EQ(GetDDay(GetParam().year, GetParam().month, GetParam().day), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetDDayTest,
+    ::testing::Values(DDayCase{1999, 10, 31, 795}, DDayCase{1999, 11, 1, 794}, DDayCase{2002, 1, 3, 0},
+                      DDayCase{2002, 1, 4, -1}, DDayCase{2002, 2, 3, -31}, DDayCase{1999, 10, 1, 825},
+                      DDayCase{1999, 11, 4, 791}, DDayCase{2001, 11, 30, 34}, DDayCase{2001, 12, 1, 33},
+                      DDayCase{2001, 12, 31, 3}, DDayCase{2002, 1, 1, 2}, DDayCase{2002, 1, 2, 1},
+                      // across the leap day of 2000, and February 2001 without one
+                      DDayCase{2000, 2, 28, 675}, DDayCase{2000, 2, 29, 674}, DDayCase{2000, 3, 1, 673},
+                      DDayCase{2001, 2, 28, 309}, DDayCase{2001, 3, 1, 308}, DDayCase{2000, 2, 2, 701},
+                      // before the table's first month, and long after the target
+                      DDayCase{1999, 1, 1, 1098}, DDayCase{1998, 12, 31, 1099}, DDayCase{1990, 1, 1, 4385},
+                      DDayCase{1900, 3, 1, 37198}, DDayCase{2004, 2, 29, -787}, DDayCase{2004, 3, 1, -788},
+                      DDayCase{2026, 12, 15, -9112}));
+
+TEST(GetDDay, TodayIsLongAfterTheTarget) { EXPECT_LT(GetDDay(), -8000); }
+
+struct DDayTextCase {
+  int dday;
+  std::string before;
+  std::string after;
+};
+
+class SetDDayTextTest : public ::testing::TestWithParam<DDayTextCase> {};
+TEST_P(SetDDayTextTest, Rule) {
+  PersonCard card;
+  card.m_strDDay = GetParam().before;
+  SetDDayText(card, GetParam().dday);
+  EXPECT_EQ(card.m_strDDay, GetParam().after);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SetDDayTextTest,
+                         ::testing::Values(DDayTextCase{0, "", "*^^*"}, DDayTextCase{0, "x", "*^^*"},
+                                           DDayTextCase{5, "", "5"}, DDayTextCase{795, "", "795"},
+                                           DDayTextCase{1, "", "1"}, DDayTextCase{1234, "", "1234"},
+                                           DDayTextCase{-1, "", ""}, DDayTextCase{-31, "", ""},
+                                           DDayTextCase{-1, "x", "x"}));
+
+// ---------------------------------------------------------------- from a list row
+
+class CardFromRowTest : public ::testing::Test {
+protected:
+  void Row(const std::vector<std::string>& utf8Cells) {
+    const int r = m_store.InsertRow(m_store.RowCount());
+    for (int c = 0; c < 24; ++c) m_store.SetCell(r, c, K(utf8Cells[static_cast<std::size_t>(c)]));
+  }
+  TextStore m_store;
+};
+
+TEST_F(CardFromRowTest, CopiesTheCellsAsTheyStand) {
+  Row({"가나다", "라마", "패권", "업",   " 21", "185", "170", " 60.0", " 80", " 70", " 60", " 50",
+       " 40",    " 98.0", "100", " 99", " 98", " 97", " 96", " 9",    "12",  " 5",  " 3",  "보통"});
+  ExpectCard(CardFromRow(m_store, 0, 795),
+             {{"DDay", "795"},
+              {"Place", "업"},
+              {"Dream", "패권"},
+              {"Age", " 21"},
+              {"DebutYear", "185"},
+              {"BirthYear", "170"},
+              {"CurAbility1", " 80"},
+              {"CurAbility2", " 70"},
+              {"CurAbility3", " 60"},
+              {"CurAbility4", " 50"},
+              {"CurAbility5", " 40"},
+              {"MaxAbility1", "100"},
+              {"MaxAbility2", " 99"},
+              {"MaxAbility3", " 98"},
+              {"MaxAbility4", " 97"},
+              {"MaxAbility5", " 96"},
+              {"NameTitle", "가나다(라마)"},
+              {"MaxTitle", "최고능력: 98.0"},
+              {"CurTitle", "현재능력: 60.0"},
+              {"Other", "불만도:***    야망: 9/15    의리:12/15    용맹: 5/7    냉정: 3/7    "},
+              {"Growth", "보통"}});
+}
+
+TEST_F(CardFromRowTest, EmptyStyleNameGivesTheNameAlone) {
+  Row({"한가람바람결", "", "은둔", "계", "  1", "190", "190", "100.0", "100", "100", "100", "100",
+       "100", "  1.4", "  1", "  1", "  1", "  2", "  2", "15", "15", " 7", " 7", "신동"});
+  const PersonCard card = CardFromRow(m_store, 0, 0);
+  EXPECT_CP949(card.m_strNameTitle, "한가람바람결");
+  EXPECT_CP949(card.m_strCurTitle, "현재능력:100.0");
+  EXPECT_CP949(card.m_strMaxTitle, "최고능력:  1.4");
+  EXPECT_CP949(card.m_strOther, "불만도:***    야망:15/15    의리:15/15    용맹: 7/7    냉정: 7/7    ");
+  EXPECT_EQ(card.m_strDDay, "*^^*");
+}
+
+TEST_F(CardFromRowTest, EmptyCellsAreShownEmpty) {
+  Row(std::vector<std::string>(24, ""));
+  const PersonCard card = CardFromRow(m_store, 0, -3);
+  EXPECT_EQ(card.m_strNameTitle, "");
+  EXPECT_CP949(card.m_strOther, "불만도:***    야망:/15    의리:/15    용맹:/7    냉정:/7    ");
+  EXPECT_CP949(card.m_strCurTitle, "현재능력:");
+  EXPECT_EQ(card.m_strDDay, "");  // a negative count leaves it empty
+}
+
+TEST_F(CardFromRowTest, ReadsTheRowNowAtThatPosition) {
+  Row({"B", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+  Row({"A", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+  m_store.SwapRows(0, 1);
+  EXPECT_EQ(CardFromRow(m_store, 0, 1).m_strNameTitle, "A");
+  EXPECT_EQ(CardFromRow(m_store, 1, 1).m_strNameTitle, "B");
+}
+
+// ---------------------------------------------------------------- from a record
+
+class CardFromRecordTest : public ::testing::Test {
+protected:
+  PersonCard Card(const SaveBuilder& save, int officer, int year = 190, int dday = 5) {
+    m_bytes = save.Data();
+    m_reader.m_file.OpenBytes(m_bytes.data(), m_bytes.size());
+    m_reader.SetOfficer(officer);
+    return CardFromRecord(m_reader, year, dday);
+  }
+  std::vector<unsigned char> m_bytes;
+  OfficerReader m_reader;
+};
+
+TEST_F(CardFromRecordTest, EveryText) {
+  SaveBuilder save;
+  save.Officer(12).Name("가", "나").StyleName("다라").Status(0).Dream(10).Location(38).BirthYear(170);
+  save.Officer(12).DebutYear(185).Cur({80, 70, 60, 50, 40}).Max({100, 99, 98, 97, 96}).Discontent(30);
+  save.Officer(12).AmbitionLoyalty(10, 7).BraveryCalmness(5, 3).Growth(1);
+  ExpectCard(Card(save, 12, 190, 794),
+             {{"DDay", "794"},
+              {"Place", "오"},
+              {"Dream", "은둔"},
+              {"Age", "21"},
+              {"DebutYear", "185"},
+              {"BirthYear", "170"},
+              {"CurAbility1", " 80"},
+              {"CurAbility2", " 70"},
+              {"CurAbility3", " 60"},
+              {"CurAbility4", " 50"},
+              {"CurAbility5", " 40"},
+              {"MaxAbility1", "100"},
+              {"MaxAbility2", " 99"},
+              {"MaxAbility3", " 98"},
+              {"MaxAbility4", " 97"},
+              {"MaxAbility5", " 96"},
+              {"NameTitle", "가나(다라:일반)"},
+              {"MaxTitle", "최고능력: 98.0"},
+              {"CurTitle", "현재능력: 60.0"},
+              {"Other", "불만도: 30    야망:10/15    의리: 7/15    용맹:5/7    냉정:3/7"},
+              {"Growth", "유망주"}});
+}
+
+struct CaptionCase {
+  std::string style;  // UTF-8
+  int status;
+  std::string expected;
+};
+
+class NameCaptionTest : public CardFromRecordTest, public ::testing::WithParamInterface<CaptionCase> {};
+TEST_P(NameCaptionTest, StyleNameColonAndStatus) {
+  SaveBuilder save;
+  save.Officer(3).Name("가", "나").StyleName(GetParam().style).Status(GetParam().status);
+  EXPECT_CP949(Card(save, 3).m_strNameTitle, GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, NameCaptionTest,
+                         ::testing::Values(CaptionCase{"다라", 0, "가나(다라:일반)"}, CaptionCase{"", 0, "가나(일반)"},
+                                           CaptionCase{"다라", 5, "가나(다라:사망)"}, CaptionCase{"", 2, "가나(미발견)"},
+                                           CaptionCase{"다라마", 6, "가나(다라:수색)"},  // four bytes only
+                                           CaptionCase{"운", 1, "가나(운:재야)"},
+                                           CaptionCase{"다라", 7, "가나(다라:?7)"},
+                                           CaptionCase{"다라", 0x82, "가나(다라:?-126)"}));
+
+struct AgeCase {
+  int year, birth;
+  std::string expected;
+};
+
+class CardAgeTest : public CardFromRecordTest, public ::testing::WithParamInterface<AgeCase> {};
+TEST_P(CardAgeTest, TwoCharacters) {
+  SaveBuilder save;
+  save.Officer(0).BirthYear(GetParam().birth);
+  EXPECT_EQ(Card(save, 0, GetParam().year).m_strAge, GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CardAgeTest,
+                         ::testing::Values(AgeCase{190, 170, "21"}, AgeCase{190, 190, " 1"}, AgeCase{190, 100, "91"},
+                                           AgeCase{190, 50, "141"}, AgeCase{190, 195, "-4"}, AgeCase{190, 191, " 0"}));
+
+struct OtherCase {
+  int discontent, ambition, loyalty, bravery, calmness;
+  std::string expected;
+};
+
+class OtherLineTest : public CardFromRecordTest, public ::testing::WithParamInterface<OtherCase> {};
+TEST_P(OtherLineTest, RealDiscontentUnpaddedTraits) {
+  const OtherCase& p = GetParam();
+  SaveBuilder save;
+  save.Officer(40).Discontent(p.discontent).AmbitionLoyalty(p.ambition, p.loyalty).BraveryCalmness(p.bravery, p.calmness);
+  EXPECT_CP949(Card(save, 40).m_strOther, p.expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherLineTest,
+    ::testing::Values(OtherCase{30, 10, 7, 5, 3, "불만도: 30    야망:10/15    의리: 7/15    용맹:5/7    냉정:3/7"},
+                      OtherCase{0, 0, 0, 0, 0, "불만도:  0    야망: 0/15    의리: 0/15    용맹:0/7    냉정:0/7"},
+                      OtherCase{100, 15, 15, 7, 7, "불만도:100    야망:15/15    의리:15/15    용맹:7/7    냉정:7/7"},
+                      OtherCase{0xFF, 1, 2, 3, 4, "불만도: -1    야망: 1/15    의리: 2/15    용맹:3/7    냉정:4/7"},
+                      OtherCase{0x90, 9, 9, 1, 1, "불만도:-112    야망: 9/15    의리: 9/15    용맹:1/7    냉정:1/7"}));
+
+struct AverageCaptionCase {
+  std::vector<int> five;
+  std::string cur;
+};
+
+class AverageCaptionTest : public CardFromRecordTest, public ::testing::WithParamInterface<AverageCaptionCase> {};
+TEST_P(AverageCaptionTest, PaddedToFive) {
+  const auto& f = GetParam().five;
+  SaveBuilder save;
+  for (int k = 0; k < 5; ++k) save.Officer(8).Cur(k, f[static_cast<std::size_t>(k)]).Max(k, f[static_cast<std::size_t>(k)]);
+  const PersonCard card = Card(save, 8);
+  EXPECT_CP949(card.m_strCurTitle, "현재능력:" + GetParam().cur);
+  EXPECT_CP949(card.m_strMaxTitle, "최고능력:" + GetParam().cur);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AverageCaptionTest,
+                         ::testing::Values(AverageCaptionCase{{80, 70, 60, 50, 40}, " 60.0"},
+                                           AverageCaptionCase{{1, 1, 1, 2, 2}, "  1.4"},
+                                           AverageCaptionCase{{100, 100, 100, 100, 100}, "100.0"},
+                                           AverageCaptionCase{{90, 80, 77, 70, 70}, " 77.4"},
+                                           AverageCaptionCase{{-1, -1, -1, -2, -2}, " -1.4"}));
+
+TEST_F(CardFromRecordTest, ProdigiesAndPlaceholders) {
+  SaveBuilder save;
+  save.Officer(191).Growth(0).Dream(11).Location(0xFB);
+  save.Officer(405).Growth(3).Dream(-128).Location(51);
+  save.Officer(404).Growth(3);
+  EXPECT_CP949(Card(save, 191).m_strGrowth, "신동");
+  EXPECT_EQ(Card(save, 191).m_strDream, "?11");
+  EXPECT_EQ(Card(save, 191).m_strPlace, "?-5");
+  EXPECT_CP949(Card(save, 405).m_strGrowth, "신동");
+  EXPECT_EQ(Card(save, 405).m_strDream, "?-128");
+  EXPECT_EQ(Card(save, 405).m_strPlace, "?51");
+  EXPECT_CP949(Card(save, 404).m_strGrowth, "조숙");
+}
+
+TEST_F(CardFromRecordTest, NegativeCountLeavesDDayEmpty) {
+  SaveBuilder save;
+  EXPECT_EQ(Card(save, 0, 190, -1).m_strDDay, "");
+  EXPECT_EQ(Card(save, 0, 190, 0).m_strDDay, "*^^*");
+}
+
+}  // namespace
+}  // namespace velo::test

@@ -1,0 +1,100 @@
+// Code page 949 conversion: the extended syllables, bad bytes, fixed fields.
+#include "codepage.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velo::test {
+namespace {
+
+struct DecodeCase {
+  std::string cp949;
+  std::string utf8;
+};
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTest, DecodesToUtf8) { EXPECT_EQ(Cp949ToUtf8(GetParam().cp949), GetParam().utf8); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeTest,
+    ::testing::Values(
+        DecodeCase{"", ""}, DecodeCase{"Saveda01", "Saveda01"},
+        DecodeCase{"\xB9\xCC\xB9\xDF\xB0\xDF", "미발견"},
+        // Extended syllables outside the 2350 of the national standard.
+        DecodeCase{"\x8C\x63", "똠"}, DecodeCase{"\x81\x41", "갂"}, DecodeCase{"\xC6\x52", "힣"},
+        DecodeCase{"\xA1\xA4", "·"},
+        // Bytes that are not code page 949 become U+FFFD and decoding goes on.
+        DecodeCase{"\xFF", "\xEF\xBF\xBD"}, DecodeCase{"A\x80" "B", "A\xEF\xBF\xBD" "B"},
+        DecodeCase{"\xB0\xA1\xFF\xB3\xAA", "가\xEF\xBF\xBD나"},
+        // A lead byte cut off at the end of the text.
+        DecodeCase{"\xB0\xA1\xB3", "가\xEF\xBF\xBD"}));
+
+TEST(Utf8ToCp949, EncodesHangulAndAscii) {
+  std::string out;
+  ASSERT_TRUE(Utf8ToCp949("똠", out));
+  EXPECT_EQ(out, "\x8C\x63");
+  ASSERT_TRUE(Utf8ToCp949("미발견", out));
+  EXPECT_EQ(out, "\xB9\xCC\xB9\xDF\xB0\xDF");
+  ASSERT_TRUE(Utf8ToCp949(") - Velo 장수탐색기", out));
+  EXPECT_EQ(out, ") - Velo \xC0\xE5\xBC\xF6\xC5\xBD\xBB\xF6\xB1\xE2");
+  ASSERT_TRUE(Utf8ToCp949("", out));
+  EXPECT_EQ(out, "");
+}
+
+class Utf8ToCp949Fails : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Utf8ToCp949Fails, LeavesOutEmpty) {
+  std::string out = "previous";
+  EXPECT_FALSE(Utf8ToCp949(GetParam(), out));
+  EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToCp949Fails,
+                         ::testing::Values(std::string("\xF0\x9F\x98\x80"),  // an emoji
+                                           std::string("가\xF0\x9F\x98\x80나"),
+                                           std::string("\xE0\xB8\x81"),   // Thai
+                                           std::string("\xFF\xFE"),       // not UTF-8
+                                           std::string("가\xEA\xB0")));   // UTF-8 cut short
+
+TEST(Codepage, RoundTripsEverySyllable) {
+  // All 11172 modern syllables have a code page 949 form and come back unchanged.
+  for (char32_t c = 0xAC00; c <= 0xD7A3; ++c) {
+    const std::string utf8{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    std::string cp;
+    ASSERT_TRUE(Utf8ToCp949(utf8, cp)) << "U+" << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(cp.size(), 2u);
+    ASSERT_EQ(Cp949ToUtf8(cp), utf8);
+  }
+}
+
+struct CutCase {
+  std::string field;
+  std::string expected;
+};
+
+class CutAtNulTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutAtNulTest, EndsAtFirstNulOrFieldEnd) {
+  const std::string& f = GetParam().field;
+  EXPECT_EQ(std::string(CutAtNul(f.data(), f.size())), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutAtNulTest,
+                         ::testing::Values(CutCase{std::string("ab\0cd", 5), "ab"},
+                                           CutCase{std::string("\0abcd", 5), ""},
+                                           CutCase{std::string("abcde", 5), "abcde"},
+                                           CutCase{std::string("", 0), ""},
+                                           CutCase{std::string("abcd\0", 5), "abcd"}));
+
+TEST(CutAtNul, NeverLooksPastTheWidth) {
+  const char field[] = {'a', 'b', 'c', 'X', 'Y', 0};
+  EXPECT_EQ(CutAtNul(field, 3), "abc");
+}
+
+}  // namespace
+}  // namespace velo::test

@@ -1,0 +1,199 @@
+// Finding an officer by name: the exact match rule, cards in record order,
+// the file closed while a card shows, and files that vanish.
+#include "person_card.h"
+
+#include "layout.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velo::test {
+namespace {
+
+class FindTest : public InTempDir {
+protected:
+  int Find(std::string_view nameUtf8OrBytes, bool convert = true) {
+    const std::string name = convert ? K(nameUtf8OrBytes) : std::string(nameUtf8OrBytes);
+    m_cards.clear();
+    m_openDuringShow.clear();
+    m_matches = -1;
+    return FindOfficer(
+        m_reader, "Saveda01.s6", name, 190, 7,
+        [this](const PersonCard& card) {
+          m_cards.push_back(card);
+          m_openDuringShow.push_back(m_reader.m_file.IsOpen());
+          if (m_onShow) m_onShow();
+        },
+        &m_matches);
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> out;
+    for (const PersonCard& c : m_cards) out.push_back(Cp949ToUtf8(c.m_strNameTitle));
+    return out;
+  }
+
+  OfficerReader m_reader;
+  std::vector<PersonCard> m_cards;
+  std::vector<bool> m_openDuringShow;
+  std::function<void()> m_onShow;
+  int m_matches = -1;
+};
+
+TEST_F(FindTest, OneMatchWhateverItsStatusOrIndex) {
+  SaveBuilder save;
+  save.Officer(530).Name("가", "나").StyleName("다라").Status(5).BirthYear(170).Growth(2);
+  save.Officer(531).Name("가", "나다").Status(2);
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("가나"), 1);
+  EXPECT_EQ(m_matches, 1);
+  ASSERT_EQ(m_cards.size(), 1u);
+  EXPECT_CP949(m_cards[0].m_strNameTitle, "가나(다라:사망)");
+  EXPECT_EQ(m_cards[0].m_strAge, "21");
+  EXPECT_EQ(m_cards[0].m_strDDay, "7");
+  EXPECT_FALSE(m_reader.m_file.IsOpen());
+  EXPECT_EQ(m_reader.GetOfficer(), 650);
+}
+
+TEST_F(FindTest, TwoMatchesInRecordOrderWithTheFileClosed) {
+  SaveBuilder save;
+  save.Officer(600).Name("가", "나").StyleName("뒤").Status(0);
+  save.Officer(3).Name("가", "나").StyleName("앞").Status(1);
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("가나"), 1);
+  EXPECT_EQ(m_matches, 2);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"가나(앞:재야)", "가나(뒤:일반)"}));
+  EXPECT_EQ(m_openDuringShow, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(m_reader.m_file.IsOpen());
+}
+
+TEST_F(FindTest, NoMatchScansEverythingAndReturnsOne) {
+  SaveBuilder save;
+  save.Officer(0).Name("가", "나");
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("다라"), 1);
+  EXPECT_EQ(m_matches, 0);
+  EXPECT_TRUE(m_cards.empty());
+  EXPECT_FALSE(m_reader.m_file.IsOpen());
+}
+
+class NoMatchEntryTest : public FindTest, public ::testing::WithParamInterface<std::string> {};
+TEST_P(NoMatchEntryTest, MatchesNothing) {
+  SaveBuilder save;
+  save.Officer(0).Name("한가람", "바람결");  // 12 bytes
+  save.Officer(1).Name("가", "나");
+  save.Officer(2).Name("남궁", "가람");
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find(GetParam()), 1);
+  EXPECT_EQ(m_matches, 0);
+  EXPECT_TRUE(m_cards.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, NoMatchEntryTest,
+                         ::testing::Values("가 나",           // a space between surname and given name
+                                           " 가나", "가나 ",  // leading or trailing space
+                                           "가",              // only the surname
+                                           "나",              // only the given name
+                                           "남궁 가람",
+                                           "한가람바람결가",  // longer than 12 bytes; its first 12 would match
+                                           "한가람바람",      // a prefix
+                                           "가나다"));
+
+TEST_F(FindTest, TwelveByteNameMatchesWhole) {
+  SaveBuilder save;
+  save.Officer(9).Name("한가람", "바람결");
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("한가람바람결"), 1);
+  EXPECT_EQ(m_matches, 1);
+  ASSERT_EQ(m_cards.size(), 1u);
+  EXPECT_CP949(m_cards[0].m_strNameTitle, "한가람바람결(일반)");
+}
+
+TEST_F(FindTest, LongerEntryIsNeverCutDown) {
+  SaveBuilder save;
+  save.Officer(9).RawName("ABCDEFGHIJKL");
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("ABCDEFGHIJKLM", false), 1);
+  EXPECT_EQ(m_matches, 0);
+  EXPECT_EQ(Find("ABCDEFGHIJKL", false), 1);
+  EXPECT_EQ(m_matches, 1);
+}
+
+TEST_F(FindTest, NameWithInnerNulsMatchesItsCompactedForm) {
+  SaveBuilder save;
+  save.Officer(4).RawName(std::string("\0A\0\0\0B" "C\0D\0\0\0", 12));
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("ABCD", false), 1);
+  EXPECT_EQ(m_matches, 1);
+}
+
+TEST_F(FindTest, EmptyEntryMatchesEveryEmptyName) {
+  SaveBuilder save;
+  for (int i = 0; i < 650; ++i) save.Officer(i).Name("가", std::to_string(i));
+  save.Officer(10).Name("", "").StyleName("갑");
+  save.Officer(20).RawName(std::string(12, '\0')).StyleName("을");
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find(""), 1);
+  EXPECT_EQ(m_matches, 2);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"(갑:일반)", "(을:일반)"}));
+}
+
+TEST_F(FindTest, MissingFileGivesMinusOneAndNoCard) {
+  EXPECT_EQ(Find("가나"), -1);
+  EXPECT_TRUE(m_cards.empty());
+  EXPECT_EQ(m_matches, 0);
+}
+
+TEST_F(FindTest, FileRemovedAfterLoadGivesMinusOne) {
+  SaveBuilder save;
+  save.Officer(0).Name("가", "나");
+  save.Write("Saveda01.s6");
+  std::filesystem::remove("Saveda01.s6");
+  EXPECT_EQ(Find("가나"), -1);
+  EXPECT_TRUE(m_cards.empty());
+  EXPECT_FALSE(m_reader.m_file.IsOpen());
+}
+
+TEST_F(FindTest, FileRemovedWhileACardShowsStopsTheScan) {
+  SaveBuilder save;
+  save.Officer(1).Name("가", "나");
+  save.Officer(2).Name("가", "나");
+  save.Write("Saveda01.s6");
+  m_onShow = [] { std::filesystem::remove("Saveda01.s6"); };
+  EXPECT_EQ(Find("가나"), -1);
+  EXPECT_EQ(m_cards.size(), 1u);  // the second match is never examined
+  EXPECT_FALSE(m_reader.m_file.IsOpen());
+}
+
+TEST_F(FindTest, FileReplacedWhileACardShowsIsReadAgain) {
+  SaveBuilder save;
+  save.Officer(1).Name("가", "나").StyleName("첫");
+  save.Officer(2).Name("가", "나").StyleName("첫");
+  save.Write("Saveda01.s6");
+  SaveBuilder changed;
+  changed.Officer(1).Name("가", "나").StyleName("둘");
+  changed.Officer(2).Name("가", "나").StyleName("둘");
+  m_onShow = [&changed] { changed.Write("Saveda01.s6"); };
+  EXPECT_EQ(Find("가나"), 1);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"가나(첫:일반)", "가나(둘:일반)"}));
+}
+
+TEST_F(FindTest, ShortFileStillScansAllRecords) {
+  SaveBuilder save;
+  save.Officer(0).Name("가", "나");
+  save.Officer(1).Name("가", "나").Cur({50, 50, 50, 50, 50});
+  save.Truncate(OfficerOffset(1) + 20);
+  save.Write("Saveda01.s6");
+  EXPECT_EQ(Find("가나"), 1);
+  EXPECT_EQ(m_matches, 2);
+  ASSERT_EQ(m_cards.size(), 2u);
+  EXPECT_CP949(m_cards[1].m_strCurTitle, "현재능력:  0.0");
+  // Records past the end have empty names: the empty entry finds them all.
+  EXPECT_EQ(Find(""), 1);
+  EXPECT_EQ(m_matches, 648);
+}
+
+}  // namespace
+}  // namespace velo::test

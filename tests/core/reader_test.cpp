@@ -1,0 +1,337 @@
+// The field reader: decoders, the year digits, bit fields, names, and the
+// reads of short files.
+#include "officer_reader.h"
+
+#include "layout.h"
+#include "save_builder.h"
+#include "tables.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace velo::test {
+namespace {
+
+struct Bytes2Case {
+  unsigned char b0, b1;
+  int expected;
+};
+
+class DecodeSigned16Test : public ::testing::TestWithParam<Bytes2Case> {};
+TEST_P(DecodeSigned16Test, SignedBytes) {
+  const unsigned char b[2] = {GetParam().b0, GetParam().b1};
+  EXPECT_EQ(DecodeSigned16(b), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeSigned16Test,
+                         ::testing::Values(Bytes2Case{0x50, 0x00, 80}, Bytes2Case{0x64, 0x01, 356},
+                                           Bytes2Case{0x90, 0x00, -112},  // not 144
+                                           Bytes2Case{0x00, 0xFF, -256}, Bytes2Case{0xFF, 0xFF, -257},
+                                           Bytes2Case{0x7F, 0x7F, 32639}, Bytes2Case{0x80, 0x80, -32896},
+                                           Bytes2Case{0x00, 0x00, 0}));
+
+class DecodeUnsigned16Test : public ::testing::TestWithParam<Bytes2Case> {};
+TEST_P(DecodeUnsigned16Test, UnsignedBytes) {
+  const unsigned char b[2] = {GetParam().b0, GetParam().b1};
+  EXPECT_EQ(DecodeUnsigned16(b), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeUnsigned16Test,
+                         ::testing::Values(Bytes2Case{0xBE, 0x00, 190}, Bytes2Case{0x90, 0x00, 144},
+                                           Bytes2Case{0xFF, 0xFF, 65535}, Bytes2Case{0x00, 0x01, 256},
+                                           Bytes2Case{0x00, 0x00, 0}));
+
+struct AtoiCase {
+  std::string bytes;
+  int expected;
+};
+
+class AtoiBytesTest : public ::testing::TestWithParam<AtoiCase> {};
+TEST_P(AtoiBytesTest, AsTheCLibrary) {
+  const std::string& s = GetParam().bytes;
+  EXPECT_EQ(AtoiBytes(reinterpret_cast<const unsigned char*>(s.data()), static_cast<int>(s.size())),
+            GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AtoiBytesTest,
+                         ::testing::Values(AtoiCase{"190", 190}, AtoiCase{" 90", 90}, AtoiCase{"19A", 19},
+                                           AtoiCase{"abc", 0}, AtoiCase{"-12", -12}, AtoiCase{"+5x", 5},
+                                           AtoiCase{"\t\n7", 7}, AtoiCase{"  -", 0}, AtoiCase{"- 1", 0},
+                                           AtoiCase{std::string("1\0" "9", 3), 1}, AtoiCase{"", 0},
+                                           AtoiCase{"\xB3\xE2" "1", 0}));
+
+TEST(AtoiBytes, ReadsOnlyTheBytesGiven) {
+  const unsigned char digits[] = {'1', '9', '0', '7', '5'};
+  EXPECT_EQ(AtoiBytes(digits, 3), 190);
+}
+
+// ---------------------------------------------------------------- reads from a save
+
+class ReaderTest : public ::testing::Test {
+protected:
+  // Opens the builder's bytes as the reader's file, positioned on `officer`.
+  OfficerReader& Open(const SaveBuilder& save, int officer = 0) {
+    m_bytes = save.Data();
+    m_reader.m_file.OpenBytes(m_bytes.data(), m_bytes.size());
+    m_reader.SetOfficer(officer);
+    return m_reader;
+  }
+  std::vector<unsigned char> m_bytes;
+  OfficerReader m_reader;
+};
+
+struct YearCase {
+  std::vector<std::uint8_t> bytes;
+  int expected;
+};
+
+class GetYearTest : public ReaderTest, public ::testing::WithParamInterface<YearCase> {};
+TEST_P(GetYearTest, ReadsTheThreeYearDigits) {
+  SaveBuilder save;
+  long at = DATE_OFFSET;
+  for (std::uint8_t b : GetParam().bytes) save.PutByte(at++, b);
+  save.Bytes(DATE_OFFSET + 3, {'7'});  // the byte after the digits never counts
+  EXPECT_EQ(Open(save).GetYear(), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GetYearTest,
+                         ::testing::Values(YearCase{{0x31, 0x39, 0x30}, 190}, YearCase{{0x20, 0x39, 0x30}, 90},
+                                           YearCase{{0x31, 0x39, 0x41}, 19}, YearCase{{'a', 'b', 'c'}, 0},
+                                           YearCase{{0, 0, 0}, 0}, YearCase{{'2', '0', '8'}, 208}));
+
+TEST_F(ReaderTest, DateTextEndsAtNulOrAfterTenBytes) {
+  SaveBuilder save;
+  save.DateText("190년 03월");
+  save.Bytes(DATE_OFFSET + DATE_SIZE, {'Z'});
+  EXPECT_CP949(Open(save).GetDateText(), "190년 03월");
+  SaveBuilder shortDate;
+  shortDate.DateText("194년");
+  EXPECT_CP949(Open(shortDate).GetDateText(), "194년");
+}
+
+struct BitCase {
+  std::uint8_t byte;
+  int high, low;
+};
+
+class AmbitionLoyaltyTest : public ReaderTest, public ::testing::WithParamInterface<BitCase> {};
+TEST_P(AmbitionLoyaltyTest, SplitsTheByte) {
+  SaveBuilder save;
+  save.Officer(7).Byte(OFF_AMBITION_LOYALTY, GetParam().byte);
+  int loyalty = -1;
+  EXPECT_EQ(Open(save, 7).GetAmbitionLoyalty(loyalty), GetParam().high);
+  EXPECT_EQ(loyalty, GetParam().low);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AmbitionLoyaltyTest,
+                         ::testing::Values(BitCase{0xA7, 10, 7}, BitCase{0xFF, 15, 15}, BitCase{0x00, 0, 0},
+                                           BitCase{0x0F, 0, 15}, BitCase{0xF0, 15, 0}));
+
+class BraveryCalmnessTest : public ReaderTest, public ::testing::WithParamInterface<BitCase> {};
+TEST_P(BraveryCalmnessTest, IgnoresBitsSixAndSeven) {
+  SaveBuilder save;
+  save.Officer(7).Byte(OFF_BRAVERY_CALMNESS, GetParam().byte);
+  int calmness = -1;
+  EXPECT_EQ(Open(save, 7).GetBraveryCalmness(calmness), GetParam().high);
+  EXPECT_EQ(calmness, GetParam().low);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, BraveryCalmnessTest,
+                         ::testing::Values(BitCase{0xEB, 5, 3}, BitCase{0xFF, 7, 7}, BitCase{0xC0, 0, 0},
+                                           BitCase{0x38, 7, 0}, BitCase{0x07, 0, 7}));
+
+struct GrowthCase {
+  std::uint8_t byte;
+  int officer;
+  int type;
+  const char* text;
+};
+
+class GrowthTest : public ReaderTest, public ::testing::WithParamInterface<GrowthCase> {};
+TEST_P(GrowthTest, TopTwoBitsAndTheProdigies) {
+  SaveBuilder save;
+  save.Officer(GetParam().officer).Byte(OFF_GROWTH, GetParam().byte);
+  OfficerReader& r = Open(save, GetParam().officer);
+  EXPECT_EQ(r.GetGrowthType(), GetParam().type);
+  EXPECT_CP949(GrowthTypeText(r.GetOfficer(), r.GetGrowthType()), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GrowthTest,
+                         ::testing::Values(GrowthCase{0x8F, 0, 2, "보통"}, GrowthCase{0x8F, 191, 2, "신동"},
+                                           GrowthCase{0x8F, 405, 2, "신동"}, GrowthCase{0x3F, 190, 0, "만성"},
+                                           GrowthCase{0x40, 192, 1, "유망주"}, GrowthCase{0xC0, 404, 3, "조숙"},
+                                           GrowthCase{0xC0, 406, 3, "조숙"}, GrowthCase{0x00, 191, 0, "신동"}));
+
+struct SignedByteCase {
+  std::uint8_t first, second;
+  int expected;
+};
+
+class StatusLocationTest : public ReaderTest, public ::testing::WithParamInterface<SignedByteCase> {};
+TEST_P(StatusLocationTest, FirstByteSignedSecondIgnored) {
+  SaveBuilder save;
+  save.Officer(3).Byte(OFF_STATUS, GetParam().first).Byte(OFF_STATUS + 1, GetParam().second);
+  save.Officer(3).Byte(OFF_LOCATION, GetParam().first).Byte(OFF_LOCATION + 1, GetParam().second);
+  OfficerReader& r = Open(save, 3);
+  EXPECT_EQ(r.GetStatus(), GetParam().expected);
+  EXPECT_EQ(r.GetLocation(), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StatusLocationTest,
+                         ::testing::Values(SignedByteCase{0x02, 0x7F, 2}, SignedByteCase{0x05, 0x80, 5},
+                                           SignedByteCase{0x82, 0x00, -126}, SignedByteCase{0xFF, 0xFF, -1},
+                                           SignedByteCase{0x7F, 0x01, 127}, SignedByteCase{0x80, 0x00, -128}));
+
+TEST_F(ReaderTest, DreamAndDiscontentAreSignedBytes) {
+  SaveBuilder save;
+  save.Officer(9).Dream(0xFF).Discontent(0x90).Byte(OFF_DREAM + 1, 0x01).Byte(OFF_DISCONTENT + 1, 0x01);
+  save.Officer(10).Dream(10).Discontent(55);
+  OfficerReader& r = Open(save, 9);
+  EXPECT_EQ(r.GetDream(), -1);
+  EXPECT_EQ(r.GetDiscontent(), -112);
+  r.SetOfficer(10);
+  EXPECT_EQ(r.GetDream(), 10);
+  EXPECT_EQ(r.GetDiscontent(), 55);
+}
+
+TEST_F(ReaderTest, YearsAndAbilitiesAtTheirOffsets) {
+  SaveBuilder save;
+  save.Officer(649).DebutYear(65535).BirthYear(190).Cur({80, 70, 60, 50, 40}).Max({91, 92, 93, 94, 95});
+  // Raw ability bytes 90 00 (current 매력) read as -112 by the signed-byte rule.
+  save.Officer(649).Byte(OFF_CUR_ABILITY + 8, 0x90).Byte(OFF_CUR_ABILITY + 9, 0x00);
+  OfficerReader& r = Open(save, 649);
+  EXPECT_EQ(r.GetDebutYear(), 65535);
+  EXPECT_EQ(r.GetBirthYear(), 190);
+  const int cur[] = {80, 70, 60, 50, -112};
+  const int max[] = {91, 92, 93, 94, 95};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(r.GetCurAbility(k), cur[k]) << k;
+    EXPECT_EQ(r.GetMaxAbility(k), max[k]) << k;
+  }
+  // Ability numbers outside 0..4 read 0 and never another field.
+  EXPECT_EQ(r.GetCurAbility(5), 0);
+  EXPECT_EQ(r.GetCurAbility(-1), 0);
+  EXPECT_EQ(r.GetMaxAbility(5), 0);
+}
+
+TEST_F(ReaderTest, LastOfficerLastByteIsByte519586) {
+  SaveBuilder save;
+  save.PutByte(519586, 0xC0);  // growth byte of officer 649
+  save.PutByte(519466, 'A');   // first name byte of officer 649
+  OfficerReader& r = Open(save, 649);
+  EXPECT_EQ(r.GetGrowthType(), 3);
+  char name[13];
+  r.GetName(name);
+  EXPECT_STREQ(name, "A");
+}
+
+struct NameCase {
+  std::string raw;       // the 12 stored bytes (shorter: NUL-filled)
+  std::string expected;  // compacted
+};
+
+class GetNameTest : public ReaderTest, public ::testing::WithParamInterface<NameCase> {};
+TEST_P(GetNameTest, DropsEveryNul) {
+  SaveBuilder save;
+  save.Officer(1).RawName(GetParam().raw);
+  save.Officer(1).Byte(OFF_STYLE_NAME, 'S');  // the byte after the name never joins it
+  char name[13];
+  std::memset(name, 'X', sizeof name);
+  Open(save, 1).GetName(name);
+  EXPECT_EQ(name[12], '\0');
+  EXPECT_EQ(std::string(name), GetParam().expected);
+  for (std::size_t i = GetParam().expected.size(); i < 13; ++i) EXPECT_EQ(name[i], '\0') << i;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetNameTest,
+    ::testing::Values(
+        // surname 가 (2 bytes + 4 NULs), given name 나다라 minus one syllable (4 bytes + 2 NULs)
+        NameCase{std::string("\xB0\xA1\0\0\0\0\xB3\xAA\xB4\xD9\0\0", 12), "\xB0\xA1\xB3\xAA\xB4\xD9"},
+        NameCase{std::string(12, '\0'), ""},
+        NameCase{"ABCDEFGHIJKL", "ABCDEFGHIJKL"},  // 12 bytes, no NUL: whole
+        NameCase{std::string("\0A\0B\0C\0D\0E\0F", 12), "ABCDEF"},
+        NameCase{std::string("\0\0\0\0\0\0\0\0\0\0\0Z", 12), "Z"}));
+
+TEST_F(ReaderTest, NameOfTwelveSyllableBytesStaysWhole) {
+  SaveBuilder save;
+  save.Officer(2).Name("한가람", "바람결");
+  char name[13];
+  Open(save, 2).GetName(name);
+  EXPECT_EQ(std::strlen(name), 12u);
+  EXPECT_CP949(std::string(name), "한가람바람결");
+}
+
+struct StyleCase {
+  std::string raw;
+  std::string expected;
+};
+
+class GetStyleNameTest : public ReaderTest, public ::testing::WithParamInterface<StyleCase> {};
+TEST_P(GetStyleNameTest, FourBytesThenNul) {
+  SaveBuilder save;
+  long at = OfficerOffset(4) + OFF_STYLE_NAME;
+  for (char c : GetParam().raw) save.PutByte(at++, static_cast<std::uint8_t>(c));
+  char style[5];
+  std::memset(style, 'X', sizeof style);
+  Open(save, 4).GetStyleName(style);
+  EXPECT_EQ(style[4], '\0');
+  EXPECT_EQ(std::string(style), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GetStyleNameTest,
+                         ::testing::Values(StyleCase{"\xB4\xD9\xB6\xF3\xB8\xB6", "\xB4\xD9\xB6\xF3"},  // 다라마 -> 다라
+                                           StyleCase{std::string("\0\xB4\xD9\xB6\xF3", 5), ""},
+                                           StyleCase{std::string("\xB4\xD9\0\xB6", 4), "\xB4\xD9"},  // no compaction
+                                           StyleCase{"ABCD", "ABCD"}));
+
+TEST_F(ReaderTest, FieldsPastTheEndOfAShortFileReadZero) {
+  SaveBuilder save;
+  save.Officer(3).Name("가", "나").Status(2).DebutYear(200).BirthYear(170).Cur({9, 9, 9, 9, 9}).Location(5);
+  save.Officer(3).AmbitionLoyalty(15, 15).BraveryCalmness(7, 7).Growth(3);
+  save.Truncate(OfficerOffset(3) + 40);  // the birth year is the last whole item
+  OfficerReader& r = Open(save, 3);
+  char name[13];
+  r.GetName(name);
+  EXPECT_CP949(std::string(name), "가나");
+  EXPECT_EQ(r.GetStatus(), 2);
+  EXPECT_EQ(r.GetDebutYear(), 200);
+  EXPECT_EQ(r.GetBirthYear(), 170);
+  EXPECT_EQ(r.GetCurAbility(0), 0);
+  EXPECT_EQ(r.GetLocation(), 0);
+  int low = -1;
+  EXPECT_EQ(r.GetAmbitionLoyalty(low), 0);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(r.GetBraveryCalmness(low), 0);
+  EXPECT_EQ(r.GetGrowthType(), 0);
+  r.SetOfficer(649);
+  EXPECT_EQ(r.GetStatus(), 0);
+}
+
+TEST_F(ReaderTest, ItemCutInTheMiddleKeepsTheBytesPresent) {
+  SaveBuilder save;
+  save.Officer(0).DebutYear(0x1234);
+  save.Truncate(OfficerOffset(0) + OFF_DEBUT_YEAR + 1);
+  EXPECT_EQ(Open(save, 0).GetDebutYear(), 0x34);
+}
+
+TEST_F(ReaderTest, EmptyFileReadsZeroEverywhere) {
+  SaveBuilder save;
+  save.Truncate(0);
+  OfficerReader& r = Open(save, 0);
+  EXPECT_EQ(r.GetYear(), 0);
+  EXPECT_EQ(r.GetDateText(), "");
+  char name[13];
+  r.GetName(name);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(r.GetStatus(), 0);
+}
+
+TEST_F(ReaderTest, CursorAccessors) {
+  OfficerReader r;
+  EXPECT_EQ(r.GetOfficer(), 0);
+  r.SetOfficer(648);
+  EXPECT_EQ(r.NextOfficer(), 649);
+  EXPECT_EQ(r.NextOfficer(), 650);
+  EXPECT_EQ(r.GetOfficer(), 650);
+  EXPECT_EQ(r.IsLoaded(), 0);
+  r.SetLoaded(1);
+  EXPECT_EQ(r.IsLoaded(), 1);
+}
+
+}  // namespace
+}  // namespace velo::test

@@ -1,0 +1,89 @@
+// Slot numbers, slot file names and slot descriptions.
+#include "slots.h"
+
+#include "layout.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velo::test {
+namespace {
+
+TEST(Slots, FileNames) {
+  EXPECT_EQ(SLOT_COUNT, 10);
+  EXPECT_EQ(SlotFileName(1), "Saveda01.s6");
+  EXPECT_EQ(SlotFileName(3), "Saveda03.s6");
+  EXPECT_EQ(SlotFileName(9), "Saveda09.s6");
+  EXPECT_EQ(SlotFileName(10), "Saveda10.s6");
+  for (int s = 1; s <= 10; ++s) EXPECT_EQ(SlotFromFileName(SlotFileName(s)), s);
+}
+
+struct SlotCase {
+  std::string name;
+  int slot;
+};
+
+class SlotFromFileNameTest : public ::testing::TestWithParam<SlotCase> {};
+TEST_P(SlotFromFileNameTest, ExactAndCaseSensitive) { EXPECT_EQ(SlotFromFileName(GetParam().name), GetParam().slot); }
+INSTANTIATE_TEST_SUITE_P(Cases, SlotFromFileNameTest,
+                         ::testing::Values(SlotCase{"Saveda10.s6", 10}, SlotCase{"Saveda01.s6", 1},
+                                           SlotCase{"Saveda05.s6", 5}, SlotCase{"Saveda00.s6", -1},
+                                           SlotCase{"Saveda11.s6", -1}, SlotCase{"SAVEDA01.S6", -1},
+                                           SlotCase{"saveda01.s6", -1}, SlotCase{" Saveda01.s6", -1},
+                                           SlotCase{"Saveda01.s6 ", -1}, SlotCase{"dir/Saveda01.s6", -1},
+                                           SlotCase{"./Saveda01.s6", -1}, SlotCase{"Saveda1.s6", -1},
+                                           SlotCase{"Saveda01.s", -1}, SlotCase{"Saveda01", -1},
+                                           SlotCase{"", -1}, SlotCase{std::string("Saveda01.s6\0", 12), -1}));
+
+class SlotDescriptionTest : public InTempDir {};
+
+TEST_F(SlotDescriptionTest, UpToTheFirstNul) {
+  SaveBuilder save;
+  save.Description("[01] 제1장 190년 03월 누리성");
+  save.Write("Saveda01.s6");
+  const auto text = ReadSlotDescription("Saveda01.s6");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_CP949(*text, "[01] 제1장 190년 03월 누리성");
+}
+
+TEST_F(SlotDescriptionTest, FiftyFourBytesWithoutNulWholeAndNoMore) {
+  SaveBuilder save;
+  save.Description("가나다라마바사아자차카타파하가나다라마바사아자차카타파");  // 27 syllables, 54 bytes
+  save.Bytes(DESCRIPTION_OFFSET + DESCRIPTION_SIZE, {'X', 'Y'});
+  save.Write("Saveda02.s6");
+  const auto text = ReadSlotDescription("Saveda02.s6");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->size(), 54u);
+  EXPECT_CP949(*text, "가나다라마바사아자차카타파하가나다라마바사아자차카타파");
+}
+
+struct ShortCase {
+  std::size_t size;
+  std::string expected;  // UTF-8
+};
+
+class ShortDescriptionTest : public InTempDir, public ::testing::WithParamInterface<ShortCase> {};
+TEST_P(ShortDescriptionTest, BytesThatCouldBeRead) {
+  SaveBuilder save;
+  save.Description("[01] 제1장 190년 03월 누리성");
+  save.Truncate(GetParam().size);
+  save.Write("Saveda03.s6");
+  const auto text = ReadSlotDescription("Saveda03.s6");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_CP949(*text, GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ShortDescriptionTest,
+                         ::testing::Values(ShortCase{0, ""}, ShortCase{14, ""}, ShortCase{18, "[01]"},
+                                           ShortCase{25, "[01] 제1장 "}, ShortCase{35, "[01] 제1장 190년 03월"},
+                                           ShortCase{67, "[01] 제1장 190년 03월 누리성"}));
+
+TEST_F(SlotDescriptionTest, MissingOrDirectoryGivesNothing) {
+  EXPECT_FALSE(ReadSlotDescription("Saveda04.s6").has_value());
+  std::filesystem::create_directory("Saveda05.s6");
+  EXPECT_FALSE(ReadSlotDescription("Saveda05.s6").has_value());
+}
+
+}  // namespace
+}  // namespace velo::test
