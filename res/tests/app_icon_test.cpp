@@ -42,7 +42,9 @@ private slots:
     QCOMPARE(pixmap.devicePixelRatio(), scale);
     const QImage drawn(QStringLiteral(":/findvelo/icons/%1x%1/apps/" FINDVELO_APP_ID ".png").arg(source));
     QVERIFY(!drawn.isNull());
-    QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+    QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));
   }
 };
 
