@@ -1,0 +1,158 @@
+// Shared pieces of the window tests: a driver for modal windows, a fixture
+// folder made current for one test, small synthetic saves, and a profile kept
+// in a temporary folder.
+#pragma once
+
+#include "save_builder.h"
+
+#include "framework.h"
+#include "main_window.h"
+#include "slots.h"
+#include "text_store.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace velo::test {
+
+// While it lives, every modal window that comes up is handed to the handler,
+// which must close it. A modal window still open when the driver is asked
+// to finish is closed, and counted as unexpected, so no test can hang.
+class ModalDriver {
+public:
+  using Handler = std::function<void(QWidget*)>;
+
+  explicit ModalDriver(Handler handler) : m_handler(std::move(handler)) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start(10);
+  }
+  ~ModalDriver() { m_timer.stop(); }
+  ModalDriver(const ModalDriver&) = delete;
+  ModalDriver& operator=(const ModalDriver&) = delete;
+
+  int Handled() const { return m_handled; }
+
+private:
+  void Poll() {
+    if (m_busy) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    m_busy = true;
+    ++m_handled;
+    m_handler(modal);
+    // A handler that left its window open: close it so the test goes on.
+    if (QApplication::activeModalWidget() == modal && modal->isVisible()) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      else modal->close();
+    }
+    m_busy = false;
+  }
+
+  Handler m_handler;
+  QTimer m_timer;
+  int m_handled = 0;
+  bool m_busy = false;
+};
+
+// Closes whatever modal window it is given.
+inline void CloseModal(QWidget* w) {
+  if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    else box->reject();
+  } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+    dialog->reject();
+  } else {
+    w->close();
+  }
+}
+
+// The class name of a modal window without its namespace ("CQuizDlg").
+inline QString ClassName(const QWidget* w) {
+  const QString name = QString::fromLatin1(w->metaObject()->className());
+  return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// A temporary folder made current for the life of the object.
+class FixtureFolder {
+public:
+  FixtureFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+  ~FixtureFolder() { QDir::setCurrent(m_previous); }
+  FixtureFolder(const FixtureFolder&) = delete;
+  FixtureFolder& operator=(const FixtureFolder&) = delete;
+
+  bool IsValid() const { return m_dir.isValid(); }
+  QString Path() const { return m_dir.path(); }
+  QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+  void WriteSlot(int slot, const SaveBuilder& save) const { Write(SlotFileName(slot), save); }
+  void Write(const std::string& name, const SaveBuilder& save) const {
+    save.Write((m_dir.path() + QLatin1Char('/') + QString::fromStdString(name)).toStdString());
+  }
+  bool Remove(const std::string& name) const { return QDir(m_dir.path()).remove(QString::fromStdString(name)); }
+  bool RemoveSlot(int slot) const { return Remove(SlotFileName(slot)); }
+
+private:
+  QTemporaryDir m_dir;
+  QString m_previous;
+};
+
+// The date text of a slot's fixture save: "2NN년 1월", whose first three bytes
+// are the game year 2NN.
+inline std::string FixtureDate(int slot) { return "2" + std::string(slot < 10 ? "0" : "") + std::to_string(slot) + "년 1월"; }
+
+// A small save that tells its slot apart: its date text, and as many listed
+// officers as the slot number (records 10 * slot + k), each named after it.
+inline SaveBuilder SlotSave(int slot) {
+  SaveBuilder save;
+  save.DateText(FixtureDate(slot));
+  for (int k = 0; k < slot; ++k) {
+    save.Officer(10 * slot + k)
+        .Name("진", std::string("슬") + std::to_string(slot) + "_" + std::to_string(k))
+        .Status(2)
+        .BirthYear(150 + k)
+        .DebutYear(180 + k)
+        .Cur({50 + k, 60, 70, 80, 90 - k})
+        .Max({60 + k, 70, 80, 90, 99 - k});
+  }
+  return save;
+}
+
+// The title a fixture slot gives after loading.
+inline QString SlotTitle(int slot) {
+  return QStringLiteral("Saveda%1(%2) - Velo 장수탐색기")
+      .arg(slot, 2, 10, QLatin1Char('0'))
+      .arg(QString::fromStdString(FixtureDate(slot)));
+}
+
+// Keeps the profile (recent-file list) of the tests in a temporary folder.
+inline void UseTemporaryProfile(const QString& folder) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+// A row of the core's store as the window shows it.
+inline QStringList DecodedRow(const TextStore& store, int row) {
+  QStringList cells;
+  for (int c = 0; c < TextStore::kColumns; ++c) cells << ui::FromCp949(store.GetCell(row, c));
+  return cells;
+}
+
+inline QStringList ModelRow(const QAbstractItemModel* model, int row) {
+  QStringList cells;
+  for (int c = 0; c < model->columnCount(); ++c) cells << model->index(row, c).data().toString();
+  return cells;
+}
+
+}  // namespace velo::test
