@@ -1,0 +1,63 @@
+// Peak memory of the viewer: the window started as the program starts it,
+// then a full save loaded through the view's load path and painted. Prints
+// the peak resident size (VmHWM) after each step:
+//   shown <kB>
+//   loaded <kB>
+#include "main_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// VmHWM of this process in kB, or -1 where the system does not tell.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+void Settle(QWidget* window) {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  window->repaint();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: findvelo-bench-memory SAVE (a slot file name in the current folder)\n", stderr);
+    return 2;
+  }
+  const std::string save = argv[1];
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  velo::app::CZelApp theApp;
+  if (!theApp.InitInstance(QString())) return 1;
+  velo::app::CMainFrame* frame = theApp.MainFrame();
+  frame->SetShowFarewell(false);
+  if (!QTest::qWaitForWindowExposed(frame)) return 1;
+  Settle(frame);
+  std::printf("shown %ld\n", PeakResidentKb());
+
+  if (frame->View()->LoadSave(save) != 0) {
+    std::fprintf(stderr, "findvelo-bench-memory: cannot load %s\n", save.c_str());
+    return 1;
+  }
+  Settle(frame);
+  std::printf("loaded %ld\n", PeakResidentKb());
+  std::fflush(stdout);
+  frame->RunExitSequence();
+  return 0;
+}

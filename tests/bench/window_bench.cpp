@@ -1,0 +1,125 @@
+// The window's two user actions that touch every row, timed with QtTest's
+// benchmark macro on the offscreen platform: loading a full save into the
+// list and a header click on 620 rows, each until the event loop has nothing
+// left to do (layout and the repaint of the visible rows included). Each
+// should stay within one frame (16 ms). scripts/bench gives the offscreen
+// screen a desktop's size, so that the window shows all 24 columns.
+#include "bench_saves.h"
+
+#include "main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using velo::app::CMainFrame;
+using velo::app::CZelView;
+
+namespace {
+
+// Runs what the action queued (the delayed item layout, the scroll bars, the
+// repaint) until the event loop would wait: what a person waits for.
+void RunUntilIdle() {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  QCoreApplication::sendPostedEvents();
+  for (int pass = 0; pass < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+  }
+}
+
+// Counts the paints of a widget, to show that each timed action painted.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+class WindowBench : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    m_saves = std::make_unique<velo::bench::BenchSaves>();
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->SetShowFarewell(false);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+  }
+
+  void cleanupTestCase() {
+    m_frame->RunExitSequence();  // writes the width file into the temporary folder
+    m_frame.reset();
+    m_saves.reset();
+  }
+
+  // Open, Reload, Next and Prev all come down to this.
+  void loadFullSave() {
+    CZelView* view = m_frame->View();
+    PaintCounter paints(view->viewport());
+    int runs = 0;
+    QBENCHMARK {
+      QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+      RunUntilIdle();
+      ++runs;
+    }
+    QCOMPARE(view->model()->rowCount(), 620);
+    QVERIFY2(paints.count >= runs, "a load was not painted");
+  }
+
+  void headerClick_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("text") << 0;     // 성    명
+    QTest::newRow("numeric") << 8;  // 통솔
+    QTest::newRow("growth") << 23;  // 성장유형
+  }
+
+  // A real click on the header section: the header's own press and release,
+  // the sort of 620 rows, the repaint. Each click flips the direction, as
+  // repeated clicks by a person do.
+  void headerClick() {
+    QFETCH(int, column);
+    CZelView* view = m_frame->View();
+    QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+    view->scrollTo(view->model()->index(0, column));
+    RunUntilIdle();
+    QHeaderView* header = view->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QVERIFY(header->sectionSize(column) > 0 && at.x() < header->viewport()->width());
+    QSignalSpy clicks(header, &QHeaderView::sectionClicked);
+    PaintCounter paints(view->viewport());
+    int runs = 0;
+    QBENCHMARK {
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      RunUntilIdle();
+      ++runs;
+    }
+    QCOMPARE(clicks.count(), runs);
+    QCOMPARE(clicks.first().first().toInt(), column);
+    QVERIFY2(paints.count >= runs, "a click was not painted");
+  }
+
+private:
+  std::unique_ptr<velo::bench::BenchSaves> m_saves;
+  std::unique_ptr<CMainFrame> m_frame;
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  WindowBench bench;
+  return QTest::qExec(&bench, argc, argv);
+}
+
+#include "window_bench.moc"
