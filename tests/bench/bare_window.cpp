@@ -1,7 +1,10 @@
 // The smallest window of the list's shape: an empty table under the same 24
 // headers, nothing else. Start-up of the viewer is measured against it.
 // With FINDVELO_QUIT_WHEN_IDLE=1 it quits as soon as its event loop is first
-// idle after the window has been painted, as the viewer does.
+// idle after the window has been painted. With --quit-on-zero-timer as well,
+// it quits on a zero-interval timer started before the loop instead, which
+// fires before the first paint: a start-up without painting, for comparison
+// with a program that quits that way.
 #include "cells.h"
 #include "codepage.h"
 
@@ -60,7 +63,11 @@ int main(int argc, char** argv) {
   table.show();
 
   std::unique_ptr<QuitWhenIdle> quit;
-  if (qEnvironmentVariable("FINDVELO_QUIT_WHEN_IDLE") == QLatin1String("1"))
-    quit = std::make_unique<QuitWhenIdle>(&table);
+  if (qEnvironmentVariable("FINDVELO_QUIT_WHEN_IDLE") == QLatin1String("1")) {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-on-zero-timer")))
+      QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    else
+      quit = std::make_unique<QuitWhenIdle>(&table);
+  }
   return app.exec();
 }
