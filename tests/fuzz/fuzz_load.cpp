@@ -36,6 +36,19 @@ int Signed16(const std::vector<unsigned char>& image, long offset) {
   return static_cast<signed char>(At(image, offset)) + 256 * static_cast<signed char>(At(image, offset + 1));
 }
 
+// One 64-bit FNV-1a fingerprint per row, over its 24 cells and their lengths.
+void Fingerprints(const TextStore& store, std::vector<std::uint64_t>& out) {
+  out.clear();
+  for (int r = 0; r < store.RowCount(); ++r) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const std::string& cell : store.GetRow(r)) {
+      for (unsigned char ch : cell) h = (h ^ ch) * 1099511628211ULL;
+      h = (h ^ (0x100 + cell.size())) * 1099511628211ULL;
+    }
+    out.push_back(h);
+  }
+}
+
 void CheckCard(const PersonCard& card) {
   for (const CardField& f : CardFields) {
     const std::string& text = card.*(f.member);
@@ -119,24 +132,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              title.compare(title.size() - (sizeof kTitleSuffix - 1), std::string::npos, kTitleSuffix) == 0);
   FUZZ_CHECK(ValidUtf8(Cp949ToUtf8(title)));
 
-  // Header clicks.
-  std::vector<TextStore::Row> before;
-  for (int r = 0; r < store.RowCount(); ++r) before.push_back(store.GetRow(r));
-  std::vector<TextStore::Row> sortedBefore = before;
-  std::sort(sortedBefore.begin(), sortedBefore.end());
+  // Header clicks. Rows are compared by fingerprint: cheaper than copies,
+  // and a row that lost, gained or mixed a cell gets another fingerprint.
+  static std::vector<std::uint64_t> before, prior, after;
+  Fingerprints(store, before);
+  std::sort(before.begin(), before.end());
 
   for (int i = 0; i < clicks; ++i) {
     const int c = columns[i];
     const bool inRange = c >= 0 && c < TextStore::kColumns;
     const int flag = doc.GetSortDir(c);
-    std::vector<TextStore::Row> prior;
-    for (int r = 0; r < store.RowCount(); ++r) prior.push_back(store.GetRow(r));
+    Fingerprints(store, prior);
 
     OnColumnClick(doc, store, c);
 
     FUZZ_CHECK(store.RowCount() == static_cast<int>(before.size()));
     if (!inRange) {
-      for (int r = 0; r < store.RowCount(); ++r) FUZZ_CHECK(store.GetRow(r) == prior[static_cast<std::size_t>(r)]);
+      Fingerprints(store, after);
+      FUZZ_CHECK(after == prior);
       continue;
     }
     FUZZ_CHECK(doc.GetSortDir(c) == (flag == 1 ? 0 : 1));
@@ -147,10 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  std::vector<TextStore::Row> after;
-  for (int r = 0; r < store.RowCount(); ++r) after.push_back(store.GetRow(r));
+  Fingerprints(store, after);
   std::sort(after.begin(), after.end());
-  FUZZ_CHECK(after == sortedBefore);
+  FUZZ_CHECK(after == before);
 
   // The card of the first and the last row, as a double-click shows them.
   if (store.RowCount() > 0) {
