@@ -155,7 +155,7 @@ TEST(HelpText, ListsEveryOptionOnALineOfItsOwn) {
   const std::string help = HelpText("findvelo");
   for (const char* option : {"\n  FILE ", "\n  -platform NAME ", "\n  --list FILE ", "\n  --sort COL ",
                              "\n  --treasures FILE ", "\n  --find NAME FILE ", "\n  --quiz ", "\n  --csv ",
-                             "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  --help ", "\n  --version "}) {
+                             "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  -h, --help ", "\n  --version "}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("23 성장유형"), std::string::npos);
