@@ -76,6 +76,23 @@ private slots:
     }
     QCOMPARE(view->model()->rowCount(), 620);
     QVERIFY2(paints.count >= runs, "a load was not painted");
+    qInfo("%d loads, %d paints of the rows", runs, paints.count);
+  }
+
+  // The part of both that is Qt's own: one paint of the visible rows, with
+  // nothing changed.
+  void repaintRows() {
+    CZelView* view = m_frame->View();
+    QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+    RunUntilIdle();
+    QBENCHMARK {
+      view->viewport()->repaint();
+    }
+    const int rows = view->rowAt(view->viewport()->height() - 1) - view->rowAt(0) + 1;
+    int columns = 0;
+    for (int k = 0; k < view->model()->columnCount(); ++k)
+      columns += view->columnViewportPosition(k) >= 0 && view->columnViewportPosition(k) < view->viewport()->width();
+    qInfo("%d rows x %d columns visible", rows, columns);
   }
 
   void headerClick_data() {
@@ -108,6 +125,7 @@ private slots:
     QCOMPARE(clicks.count(), runs);
     QCOMPARE(clicks.first().first().toInt(), column);
     QVERIFY2(paints.count >= runs, "a click was not painted");
+    qInfo("%d clicks, %d paints of the rows", runs, paints.count);
   }
 
 private:
