@@ -1,13 +1,17 @@
 // Drives the modal windows that code under test opens with exec(): while a
 // ModalDriver lives, every modal window that comes up is handed to its
-// handler, which looks at it and must close it. Nothing is left to hang.
+// handler, which looks at it and must close it. Nothing is left to hang: a
+// window that a failed check left open, or that stays open for two seconds
+// of handling, is closed by force (the latter fails the test).
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,13 +41,35 @@ private:
     if (!modal || !modal->isVisible()) return;
     m_busy = true;
     ++m_handled;
+    m_sameInARow = modal == m_last ? m_sameInARow + 1 : 1;
+    m_last = modal;
+    QPointer<QWidget> alive(modal);
     m_handler(modal);
+    if (alive && alive->isVisible()) {
+      if (m_sameInARow >= kMaxCallsPerWindow) {
+        ForceClose(alive);
+        QTest::qFail("a modal window stayed open", __FILE__, __LINE__);
+      } else if (QTest::currentTestFailed()) {
+        ForceClose(alive);
+      }
+    }
     m_busy = false;
   }
+
+  static void ForceClose(QWidget* w) {
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->done(-1);
+    else
+      w->close();
+  }
+
+  static constexpr int kMaxCallsPerWindow = 200;
 
   Handler m_handler;
   QTimer m_timer;
   int m_handled = 0;
+  int m_sameInARow = 0;
+  QPointer<QWidget> m_last;
   bool m_busy = false;
 };
 
