@@ -1,0 +1,676 @@
+// The officer list driven through the real window: Open through the slot
+// chooser, the cells against the core's rows, Next/Prev/Reload, failed loads,
+// header clicks, the officer card from a row, and the dialog commands from
+// menu, toolbar and key.
+#include "window_test_support.h"
+
+#include "commands.h"
+#include "dialogs.h"
+#include "load_save.h"
+#include "person_card.h"
+#include "zel_doc.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace velo;
+using namespace velo::app;
+using velo::test::FixtureFolder;
+using velo::test::ModalDriver;
+using velo::test::SaveBuilder;
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool Activate(QWidget* w) {
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
+
+// A save whose listed officers cover the inclusion rule's edges: record 0,
+// 191 (always "신동"), 519 and 550 around the skipped block, and 649.
+SaveBuilder RichSave() {
+  SaveBuilder save;
+  save.DateText("205년 3월");
+  save.Officer(0).Name("가", "나").StyleName("다라").Status(2).BirthYear(205).DebutYear(220)
+      .Cur({80, 70, 60, 50, 40}).Max({90, 80, 70, 60, 50}).Location(3).Dream(1)
+      .AmbitionLoyalty(15, 7).BraveryCalmness(7, 3).Growth(2).Discontent(12);
+  save.Officer(191).Name("신", "동이").Status(2).BirthYear(190).DebutYear(207).Cur({7, 0, 0, 0, 0})
+      .Max({100, 100, 100, 100, 100}).Growth(1);
+  save.Officer(300).Name("허", "무").Status(0);          // 일반: not listed
+  save.Officer(301).Name("변", "수").Byte(34, 0x82);     // reads -126: not listed
+  save.Officer(519).Name("끝", "전").Status(2).BirthYear(180).Cur({99, 1, 2, 3, 4}).Location(50).Dream(10);
+  save.Officer(520).Name("빠", "짐").Status(2);          // the skipped block
+  save.Officer(549).Name("또", "빠짐").Status(2);
+  save.Officer(550).Name("다", "시").Status(2).BirthYear(201).Cur({5, 5, 5, 5, 5}).Growth(3);
+  save.Officer(649).Name("막", "내").StyleName("끝").Status(2).BirthYear(100).Cur({10, 20, 30, 40, 50});
+  return save;
+}
+
+// The core's rows for a file, loaded as the export loads them.
+TextStore CoreRows(const std::string& path, CZelDoc* docOut = nullptr) {
+  OfficerReader reader;
+  CZelDoc doc;
+  TextStore store;
+  LoadSave(reader, doc, store, path);
+  if (docOut != nullptr) *docOut = doc;
+  return store;
+}
+
+void CompareRows(const QAbstractItemModel* model, const TextStore& store) {
+  QCOMPARE(model->rowCount(), store.RowCount());
+  for (int r = 0; r < store.RowCount(); ++r) {
+    QCOMPARE(velo::test::ModelRow(model, r), velo::test::DecodedRow(store, r));
+  }
+}
+
+// Opens a slot through the chooser, as Ctrl+O and a click on its button do.
+// A shown window is made active again afterwards for the keys that follow
+// (the offscreen platform does not hand activation back when a modal closes).
+bool OpenSlot(CMainFrame& frame, int slot) {
+  int seen = 0;
+  {
+    ModalDriver driver([&](QWidget* w) {
+      auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
+      if (chooser == nullptr) return;
+      ++seen;
+      chooser->SlotButton(slot)->click();
+    });
+    if (!frame.RunCommand(ID_FILE_OPEN) || seen != 1) return false;
+  }
+  return !frame.isVisible() || Activate(&frame);
+}
+
+void ClickHeader(CZelView* view, int column) {
+  QHeaderView* header = view->horizontalHeader();
+  view->scrollTo(view->model()->index(0, column));
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A double-click as a person makes it: press and release, then the second
+// click (Qt's test double-click alone sends no press).
+void DoubleClickAt(CZelView* view, const QPoint& at) {
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+PersonCard CardOf(QWidget* w) {
+  auto* card = qobject_cast<ui::CPersonDlg*>(w);
+  return card != nullptr ? static_cast<const PersonCard&>(*card) : PersonCard{};
+}
+
+void CompareCards(const PersonCard& actual, const PersonCard& expected) {
+  for (const CardField& field : CardFields) {
+    QVERIFY2(actual.*field.member == expected.*field.member, field.key);
+  }
+}
+
+}  // namespace
+
+class AppListTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    QVERIFY(m_profile.isValid());
+    velo::test::UseTemporaryProfile(m_profile.path());
+  }
+
+  // ------------------------------------------------------------ Open
+
+  void openShowsCoreRows() {
+    FixtureFolder folder;
+    folder.WriteSlot(7, RichSave());
+    folder.WriteSlot(2, velo::test::SlotSave(2));
+    CMainFrame frame;
+    QSignalSpy resets(frame.View()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(frame.View()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(frame.View()->model(), &QAbstractItemModel::dataChanged);
+    const ColumnWidths widths = frame.View()->GetColumnWidths();
+
+    QVERIFY(OpenSlot(frame, 7));
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(frame.windowTitle(), U("Saveda07(205년 3월) - Velo 장수탐색기"));
+    CZelDoc coreDoc;
+    const TextStore core = CoreRows("Saveda07.s6", &coreDoc);
+    QCOMPARE(core.RowCount(), 5);
+    CompareRows(frame.View()->model(), core);
+    QCOMPARE(frame.View()->model()->index(0, 0).data().toString(), U("가나"));
+    QCOMPARE(frame.View()->model()->index(1, 23).data().toString(), U("신동"));
+    QCOMPARE(frame.View()->model()->index(4, 1).data().toString(), U("끝"));
+    QCOMPARE(frame.View()->model()->index(0, 4).data().toInt(), 1);  // born in the game year
+    // One model reset per load, no per-cell signals; the widths survive it.
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(frame.View()->GetColumnWidths(), widths);
+
+    CZelDoc& doc = frame.Document();
+    QCOMPARE(doc.GetFileName(), std::string("Saveda07.s6"));
+    QCOMPARE(doc.GetSlot(), 7);
+    QCOMPARE(doc.GetYear(), 205);
+    QCOMPARE(doc.GetRow(), 5);
+    QCOMPARE(doc.GetCurSum(), coreDoc.GetCurSum());
+
+    // Every cell is centred and none can be edited.
+    const QModelIndex cell = frame.View()->model()->index(2, 3);
+    QCOMPARE(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
+    QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
+
+    // Another slot replaces the rows.
+    QVERIFY(OpenSlot(frame, 2));
+    CompareRows(frame.View()->model(), CoreRows("Saveda02.s6"));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
+  }
+
+  void openCancelledChangesNothing() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    CMainFrame frame;
+    QVERIFY(OpenSlot(frame, 1));
+    ModalDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QVERIFY(frame.RunCommand(ID_FILE_OPEN));
+    QCOMPARE(driver.Handled(), 1);
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
+    QCOMPARE(frame.View()->model()->rowCount(), 1);
+  }
+
+  void failedOpenKeepsRows_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("slot file gone before the click") << "gone";
+    QTest::newRow("Enter on a chooser without slots") << "enter";
+  }
+
+  // After a failed Open the old rows stay, the title says so, and the
+  // commands that need a save do nothing from menu, button or key.
+  void failedOpenKeepsRows() {
+    QFETCH(QString, how);
+    FixtureFolder folder;
+    folder.WriteSlot(3, velo::test::SlotSave(3));
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(Activate(&frame));
+    QVERIFY(OpenSlot(frame, 3));
+    const TextStore before = frame.View()->Store();
+    if (how == "enter") QVERIFY(folder.RemoveSlot(3));
+
+    {
+      ModalDriver driver([&](QWidget* w) {
+        auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
+        QVERIFY(chooser != nullptr);
+        if (how == "gone") {
+          QVERIFY(folder.RemoveSlot(3));
+          chooser->SlotButton(3)->click();
+        } else {
+          QTest::keyClick(chooser, Qt::Key_Return);
+        }
+      });
+      QTest::keyClick(frame.View(), Qt::Key_O, Qt::ControlModifier);
+      QCOMPARE(driver.Handled(), 1);
+    }
+    QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
+    QCOMPARE(frame.View()->IsLoaded(), 0);
+    CompareRows(frame.View()->model(), before);
+
+    folder.WriteSlot(4, velo::test::SlotSave(4));  // Next would find this one
+    for (int id : {ID_FILE_PREV, ID_FILE_RELOAD, ID_FILE_NEXT, ID_TOOLS_SEARCH, ID_TOOLS_ITEM, ID_MENU_SEARCH,
+                   ID_MENU_ITEM}) {
+      QVERIFY(!frame.Action(id)->isEnabled());
+      QVERIFY(!frame.RunCommand(id));
+      if (QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(id))) QVERIFY(!button->isEnabled());
+    }
+    QVERIFY(Activate(&frame));
+    ModalDriver driver(velo::test::CloseModal);
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_I, Qt::Key_N, Qt::Key_P, Qt::Key_R}) {
+      QTest::keyClick(frame.View(), key, Qt::ControlModifier);
+    }
+    for (int id : {ID_FILE_NEXT, ID_TOOLS_SEARCH}) {
+      QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(id)), Qt::LeftButton);
+    }
+    QTest::qWait(30);
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
+    CompareRows(frame.View()->model(), before);
+  }
+
+  // A name that is not a slot file name: the message, and only the
+  // document's file name changes.
+  void notASave() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    folder.Write("other.s6", RichSave());
+    CMainFrame frame;
+    QVERIFY(OpenSlot(frame, 1));
+    QString caption, text;
+    ModalDriver driver([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box != nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      velo::test::CloseModal(w);
+    });
+    QCOMPARE(frame.View()->LoadSave("other.s6"), -2);
+    QCOMPARE(driver.Handled(), 1);
+    QCOMPARE(text, U("Velo의 세이브화일이 아닙니다."));
+    QCOMPARE(caption, U("Velo 장수 탐색기"));
+    QCOMPARE(frame.Document().GetFileName(), std::string("other.s6"));
+    QCOMPARE(frame.Document().GetSlot(), 1);
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
+    CompareRows(frame.View()->model(), CoreRows("Saveda01.s6"));
+  }
+
+  // ------------------------------------------------------------ Next, Prev, Reload
+
+  void nextAndPrev_data() {
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    const QList<int> some{1, 3, 10};
+    QTest::newRow("Next skips missing slots") << some << 3 << int(Qt::Key_N) << 10;
+    QTest::newRow("Next from 10 wraps to 1") << some << 10 << int(Qt::Key_N) << 1;
+    QTest::newRow("Prev from 1 wraps to 10") << some << 1 << int(Qt::Key_P) << 10;
+    QTest::newRow("Prev skips missing slots") << some << 10 << int(Qt::Key_P) << 3;
+    QTest::newRow("Next from 9 tries 10 first") << QList<int>{9, 10, 1} << 9 << int(Qt::Key_N) << 10;
+    QTest::newRow("Prev from 2 tries 1 first") << QList<int>{2, 1, 10} << 2 << int(Qt::Key_P) << 1;
+    QTest::newRow("Next with only the current slot") << QList<int>{5} << 5 << int(Qt::Key_N) << 5;
+    QTest::newRow("Prev with only the current slot") << QList<int>{5} << 5 << int(Qt::Key_P) << 5;
+  }
+
+  void nextAndPrev() {
+    QFETCH(QList<int>, present);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    FixtureFolder folder;
+    for (int slot : present) folder.WriteSlot(slot, velo::test::SlotSave(slot));
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(Activate(&frame));
+    QVERIFY(OpenSlot(frame, start));
+    ClickHeader(frame.View(), 0);
+    ClickHeader(frame.View(), 0);  // sorted away from record order
+
+    QTest::keyClick(frame.View(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
+    QCOMPARE(frame.Document().GetSlot(), expected);
+    QCOMPARE(frame.Document().GetFileName(), SlotFileName(expected));
+    QCOMPARE(frame.Document().GetSortDir(0), 1);
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+    CompareRows(frame.View()->model(), CoreRows(SlotFileName(expected)));
+  }
+
+  // A pass in which no slot loads leaves everything as it was, the document
+  // naming the starting slot.
+  void nextAndPrevWithNothingLeft_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("Next") << int(ID_FILE_NEXT);
+    QTest::newRow("Prev") << int(ID_FILE_PREV);
+  }
+
+  void nextAndPrevWithNothingLeft() {
+    QFETCH(int, id);
+    FixtureFolder folder;
+    folder.WriteSlot(4, velo::test::SlotSave(4));
+    CMainFrame frame;
+    QVERIFY(OpenSlot(frame, 4));
+    const TextStore before = frame.View()->Store();
+    QVERIFY(folder.RemoveSlot(4));
+    ModalDriver driver(velo::test::CloseModal);
+    QVERIFY(frame.RunCommand(id));
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(frame.Document().GetSlot(), 4);
+    QCOMPARE(frame.Document().GetFileName(), std::string("Saveda04.s6"));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+    CompareRows(frame.View()->model(), before);
+  }
+
+  void reload() {
+    FixtureFolder folder;
+    folder.WriteSlot(6, velo::test::SlotSave(6));
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(Activate(&frame));
+    QVERIFY(OpenSlot(frame, 6));
+    ClickHeader(frame.View(), 8);
+    QCOMPARE(frame.Document().GetSortDir(8), 1);
+
+    SaveBuilder changed = velo::test::SlotSave(6);
+    changed.DateText("299년12월");
+    changed.Officer(640).Name("새", "얼굴").Status(2).Cur({1, 2, 3, 4, 5});
+    folder.WriteSlot(6, changed);
+    QTest::keyClick(frame.View(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
+    QCOMPARE(frame.Document().GetSortDir(8), 0);  // reset by the load
+    QCOMPARE(frame.Document().GetYear(), 299);
+    CompareRows(frame.View()->model(), CoreRows("Saveda06.s6"));
+    QCOMPARE(frame.View()->model()->rowCount(), 7);
+
+    // The file gone: nothing visible happens.
+    const TextStore before = frame.View()->Store();
+    QVERIFY(folder.RemoveSlot(6));
+    ModalDriver driver(velo::test::CloseModal);
+    QVERIFY(frame.RunCommand(ID_FILE_RELOAD));
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
+    CompareRows(frame.View()->model(), before);
+  }
+
+  // ------------------------------------------------------------ header clicks
+
+  void headerClicksSortAndReverse_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("firstAfterOne");   // record order row that comes first after one click
+    QTest::newRow("성    명 ascending first") << 0 << 0;   // 가나
+    QTest::newRow("나이 ascending first") << 4 << 0;       // age 1
+    QTest::newRow("통솔 descending first") << 8 << 2;      // 99
+    QTest::newRow("현재능력 descending first") << 7 << 0;  // 60.0
+    QTest::newRow("성장유형") << 23 << -1;
+  }
+
+  void headerClicksSortAndReverse() {
+    QFETCH(int, column);
+    QFETCH(int, firstAfterOne);
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(OpenSlot(frame, 1));
+    CZelDoc doc;
+    TextStore expected = CoreRows("Saveda01.s6", &doc);
+    const TextStore recordOrder = expected;
+    QSignalSpy changes(frame.View()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(frame.View()->model(), &QAbstractItemModel::modelReset);
+
+    ClickHeader(frame.View(), column);
+    OnColumnClick(doc, expected, column);
+    CompareRows(frame.View()->model(), expected);
+    if (firstAfterOne >= 0) {
+      QCOMPARE(velo::test::ModelRow(frame.View()->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
+    }
+    const QStringList firstRowAfterOne = velo::test::ModelRow(frame.View()->model(), 0);
+
+    ClickHeader(frame.View(), column);
+    OnColumnClick(doc, expected, column);
+    CompareRows(frame.View()->model(), expected);
+    const int n = frame.View()->model()->rowCount();
+    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.View()->model(), n - 1), firstRowAfterOne);
+
+    QCOMPARE(changes.count(), 2);  // one whole-table change per click
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(frame.Document().GetSortDir(column), doc.GetSortDir(column));
+    QVERIFY(!frame.View()->horizontalHeader()->isSortIndicatorShown());
+  }
+
+  void headerClickOnEmptyListFlipsOnly() {
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QCOMPARE(frame.Document().GetSortDir(3), 0);
+    ClickHeader(frame.View(), 3);
+    QCOMPARE(frame.Document().GetSortDir(3), 1);
+    QCOMPARE(frame.View()->model()->rowCount(), 0);
+  }
+
+  // ------------------------------------------------------------ the card
+
+  void doubleClickOpensCardOfRowShown_data() {
+    QTest::addColumn<int>("sortColumn");  // -1: record order
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row, record order") << -1 << 0;
+    QTest::newRow("no style name") << -1 << 1;
+    QTest::newRow("after a sort by 통솔") << 8 << 1;
+    QTest::newRow("last row after a sort by name") << 0 << 4;
+  }
+
+  void doubleClickOpensCardOfRowShown() {
+    QFETCH(int, sortColumn);
+    QFETCH(int, row);
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(OpenSlot(frame, 1));
+    CZelDoc doc;
+    TextStore expected = CoreRows("Saveda01.s6", &doc);
+    if (sortColumn >= 0) {
+      ClickHeader(frame.View(), sortColumn);
+      OnColumnClick(doc, expected, sortColumn);
+    }
+    CZelView* view = frame.View();
+    view->scrollTo(view->model()->index(row, 0));
+    const QPoint at = view->visualRect(view->model()->index(row, 5)).center();
+
+    QList<PersonCard> cards;
+    ModalDriver driver([&](QWidget* w) {
+      QVERIFY(qobject_cast<ui::CPersonDlg*>(w) != nullptr);
+      cards << CardOf(w);
+      velo::test::CloseModal(w);
+    });
+    DoubleClickAt(view, at);
+    QCOMPARE(cards.size(), 1);
+    CompareCards(cards[0], CardFromRow(expected, row, GetDDay()));
+    if (sortColumn < 0 && row == 0) QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("가나(다라)"));
+    if (sortColumn < 0 && row == 1) QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("신동이"));
+  }
+
+  void doubleClickOutsideRowsOpensNothing() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CZelView* view = frame.View();
+    int shown = 0;
+    {
+      ModalDriver driver(velo::test::CloseModal);
+      DoubleClickAt(view, QPoint(20, 20));  // an empty list
+      QTest::qWait(30);
+      shown += driver.Handled();
+    }
+    QVERIFY(OpenSlot(frame, 1));
+    const QRect last = view->visualRect(view->model()->index(0, 0));
+    QVERIFY(last.bottom() + 30 < view->viewport()->height());
+    ModalDriver driver(velo::test::CloseModal);
+    DoubleClickAt(view, QPoint(last.center().x(), last.bottom() + 20));  // below the last row
+    for (int k = 0; k < 24; ++k) view->horizontalHeader()->resizeSection(k, 20);
+    const int rightOfColumns = view->horizontalHeader()->length() + 10;
+    QVERIFY(rightOfColumns < view->viewport()->width());
+    DoubleClickAt(view, QPoint(rightOfColumns, last.center().y()));  // right of the last column
+    QTest::qWait(30);
+    shown += driver.Handled();
+    QCOMPARE(shown, 0);
+  }
+
+  void enterOpensCardOfSelectedRow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+  }
+
+  void enterOpensCardOfSelectedRow() {
+    QFETCH(int, key);
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(Activate(&frame));
+    QVERIFY(OpenSlot(frame, 1));
+    CZelView* view = frame.View();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, 3));
+    QList<PersonCard> cards;
+    {
+      ModalDriver driver([&](QWidget* w) {
+        cards << CardOf(w);
+        velo::test::CloseModal(w);
+      });
+      QTest::keyClick(view, Qt::Key(key));
+      // No row selected: nothing opens.
+      view->clearSelection();
+      QTest::keyClick(view, Qt::Key(key));
+      QTest::qWait(30);
+    }
+    QCOMPARE(cards.size(), 1);
+    CompareCards(cards[0], CardFromRow(view->Store(), 2, GetDDay()));
+  }
+
+  // The card after a failed Open still shows the old rows (it reads the list).
+  void cardAfterFailedOpen() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(OpenSlot(frame, 1));
+    QVERIFY(folder.RemoveSlot(1));
+    {
+      ModalDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+      frame.RunCommand(ID_FILE_OPEN);
+    }
+    QCOMPARE(frame.View()->IsLoaded(), 0);
+    QList<PersonCard> cards;
+    ModalDriver driver([&](QWidget* w) {
+      cards << CardOf(w);
+      velo::test::CloseModal(w);
+    });
+    frame.View()->OpenCard(0);
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("가나(다라)"));
+  }
+
+  // ------------------------------------------------------------ dialog commands
+
+  void dialogCommandsFollowEnabling_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("dialog");  // empty: nothing may open
+    const struct {
+      const char* name;
+      int toolId;
+      int menuId;
+      const char* dialog;
+      bool needsSave;
+    } commands[] = {
+        {"search", ID_TOOLS_SEARCH, ID_MENU_SEARCH, "CSearch", true},
+        {"quiz", ID_TOOLS_QUIZ, ID_MENU_QUIZ, "CQuizDlg", false},
+        {"catalog", ID_TOOLS_ITEM, ID_MENU_ITEM, "CBomulDlg", true},
+    };
+    for (const auto& c : commands) {
+      for (bool loaded : {false, true}) {
+        const QString expected = (loaded || !c.needsSave) ? QString::fromLatin1(c.dialog) : QString();
+        const char* state = loaded ? "loaded" : "not loaded";
+        QTest::addRow("%s, menu, %s", c.name, state) << "menu" << c.menuId << loaded << expected;
+        QTest::addRow("%s, toolbar, %s", c.name, state) << "toolbar" << c.toolId << loaded << expected;
+        QTest::addRow("%s, key, %s", c.name, state) << "key" << c.toolId << loaded << expected;
+      }
+    }
+  }
+
+  void dialogCommandsFollowEnabling() {
+    QFETCH(QString, path);
+    QFETCH(int, id);
+    QFETCH(bool, loaded);
+    QFETCH(QString, dialog);
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    frame.SetShowFarewell(false);
+    frame.show();
+    QVERIFY(Activate(&frame));
+    if (loaded) QVERIFY(OpenSlot(frame, 1));
+    QVERIFY(Activate(&frame));
+
+    QStringList seen;
+    int treasureRows = -1;
+    {
+      ModalDriver driver([&](QWidget* w) {
+        seen << velo::test::ClassName(w);
+        if (auto* catalog = qobject_cast<ui::CBomulDlg*>(w)) treasureRows = catalog->m_lcTreasure->topLevelItemCount();
+        velo::test::CloseModal(w);
+      });
+      if (path == "menu") {
+        // Through the keyboard as a person would: Alt+T opens 기능, the
+        // item's mnemonic picks it.
+        const Qt::Key mnemonic = id == ID_MENU_SEARCH ? Qt::Key_S : id == ID_MENU_QUIZ ? Qt::Key_Q : Qt::Key_I;
+        QTest::keyClick(&frame, Qt::Key_T, Qt::AltModifier);
+        QMenu* tools = frame.Menu(2);
+        QTRY_VERIFY(tools->isVisible());
+        QTest::keyClick(tools, mnemonic);
+        if (tools->isVisible()) QTest::keyClick(tools, Qt::Key_Escape);  // a grey item does not close it
+        QTRY_VERIFY(!tools->isVisible());
+      } else if (path == "toolbar") {
+        QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(id)), Qt::LeftButton);
+      } else {
+        const Qt::Key key = id == ID_TOOLS_SEARCH ? Qt::Key_S : id == ID_TOOLS_QUIZ ? Qt::Key_Q : Qt::Key_I;
+        QTest::keyClick(frame.View(), key, Qt::ControlModifier);
+      }
+      QTest::qWait(30);
+    }
+    QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    if (dialog == "CBomulDlg") QCOMPARE(treasureRows, 36);
+  }
+
+  // The name entered goes to the search over the loaded save; a match shows
+  // its card with the status in the caption.
+  void searchFindsOfficerOfTheSave() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    CMainFrame frame;
+    QVERIFY(OpenSlot(frame, 1));
+    QStringList seen;
+    QList<PersonCard> cards;
+    ModalDriver driver([&](QWidget* w) {
+      seen << velo::test::ClassName(w);
+      if (auto* entry = qobject_cast<ui::CSearch*>(w)) {
+        entry->m_edName->setText(U("허무"));  // status 일반: not in the list
+        entry->m_btnExecute->click();
+        return;
+      }
+      cards << CardOf(w);
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(frame.RunCommand(ID_MENU_SEARCH));
+    QCOMPARE(seen, (QStringList{"CSearch", "CPersonDlg"}));
+    QCOMPARE(frame.View()->m_szSearchName, U("허무"));
+    QCOMPARE(ui::FromCp949(cards.value(0).m_strNameTitle), U("허무(일반)"));
+  }
+
+  void aboutFromMenuToolbarAndKey() {
+    CMainFrame frame;
+    frame.show();
+    QVERIFY(Activate(&frame));
+    QStringList seen;
+    ModalDriver driver([&](QWidget* w) {
+      seen << velo::test::ClassName(w);
+      velo::test::CloseModal(w);
+    });
+    frame.Menu(3)->actions().value(0)->trigger();
+    QVERIFY(Activate(&frame));
+    QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(ID_APP_ABOUT)), Qt::LeftButton);
+    QVERIFY(Activate(&frame));
+    QTest::keyClick(frame.View(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(seen, (QStringList{"CAboutDlg", "CAboutDlg", "CAboutDlg"}));
+  }
+
+private:
+  QTemporaryDir m_profile;
+};
+
+QTEST_MAIN(AppListTest)
+#include "app_list_test.moc"
