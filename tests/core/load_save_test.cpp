@@ -187,8 +187,8 @@ TEST_F(LoadSaveTest, AnyNameLoadsWhenTheSlotRuleIsOff) {
   ASSERT_EQ(Load("export.bin", false), 0);
   EXPECT_EQ(m_store.RowCount(), 1);
   EXPECT_EQ(m_doc.m_strFileName, "export.bin");
-  // The title shows slot 0 for a name that is not a slot name.
-  EXPECT_CP949(m_title, "Saveda00(190년 03월) - Velo 장수탐색기");
+  // A name that is not a slot name begins the title itself.
+  EXPECT_CP949(m_title, "export.bin(190년 03월) - Velo 장수탐색기");
 }
 
 struct TitleCase {
