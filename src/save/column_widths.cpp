@@ -27,9 +27,19 @@ void ApplyScreenRule(ColumnWidths& widths, int fullScreenClientWidth) {
   for (int& w : widths) w += 10;
 }
 
-bool LoadColumnWidths(const std::string& path, ColumnWidths& widths) {
+namespace {
+// Only a regular file (or, for writing, no file yet) is used: a folder or a
+// FIFO of that name must neither fail strangely nor block start-up or exit.
+bool UsablePath(const std::string& path, bool mayBeMissing) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return mayBeMissing;
+  return status.type() == std::filesystem::file_type::regular;
+}
+}  // namespace
+
+bool LoadColumnWidths(const std::string& path, ColumnWidths& widths) {
+  if (!UsablePath(path, false)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   unsigned char bytes[24];
@@ -40,8 +50,7 @@ bool LoadColumnWidths(const std::string& path, ColumnWidths& widths) {
 }
 
 bool SaveColumnWidths(const std::string& path, const ColumnWidths& widths) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
+  if (!UsablePath(path, true)) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   char bytes[24];
