@@ -223,6 +223,33 @@ TEST_F(InScratchDir, SaveOfAllOnesListsNobodyAndNoHolder) {
   ExpectReadable(s);
 }
 
+// Texts holding a well-formed but unassigned two-byte code (A2 E8): at the end
+// of a name, and before an ASCII letter. Every cell decodes, with U+FFFD for
+// the code and nothing else lost. Run in a child process, so that a read past
+// the text fails the test instead of ending the test program.
+// Disabled: the decoder steps past the end of its input after glibc's
+// converter consumed such a code (a crash), and drops the byte after it.
+class SaveWithUnassignedCodes : public InScratchDir {};
+
+TEST_F(SaveWithUnassignedCodes, DISABLED_DecodesEveryCell) {
+  SaveBuilder save;
+  save.Officer(0).RawName("\xB0\xA1\xA2\xE8").Status(2);  // 가, then the code
+  save.Officer(1).RawName("\xA2\xE8" "A").StyleName("B").Status(2);
+  save.Write("Saveda01.s6");
+  EXPECT_TRUE(FinishesWithin(10, [] {
+    OfficerReader reader;
+    CZelDoc doc;
+    TextStore store;
+    if (LoadSave(reader, doc, store, "Saveda01.s6") != LOAD_OK || store.RowCount() != 2) return false;
+    for (int r = 0; r < 2; ++r)
+      for (const std::string& cell : store.GetRow(r))
+        if (!Readable(cell)) return false;
+    const std::string first = Cp949ToUtf8(store.GetCell(0, 0));
+    const std::string second = Cp949ToUtf8(store.GetCell(1, 0));
+    return first == "\xEA\xB0\x80\xEF\xBF\xBD" && second == "\xEF\xBF\xBD" "A";  // 가\uFFFD, \uFFFDA
+  }));
+}
+
 // ------------------------------------------------------------- codes -128..127
 
 enum class CodeField { Status, Place, Dream };
