@@ -6,8 +6,10 @@
 #include "profile.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QTimer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 namespace velo::app {
 
@@ -33,7 +35,9 @@ bool CZelApp::InitInstance(const QString& file) {
   connect(frame, &CMainFrame::closed, qApp, &QCoreApplication::quit);
   // Logging off or shutting down closes the window the usual way; should the
   // program be told to quit some other way, the exit sequence still runs.
+#if QT_CONFIG(sessionmanager)
   connect(qApp, &QGuiApplication::commitDataRequest, frame, [frame](QSessionManager&) { frame->close(); });
+#endif
   connect(qApp, &QCoreApplication::aboutToQuit, frame, [frame] { frame->RunExitSequence(); });
 
   frame->show();
