@@ -1,0 +1,199 @@
+// Renders the viewer's windows into PNG files for the documentation:
+//   findvelo-screenshots OUTDIR GAME_FOLDER [--dark] [--suffix TEXT]
+// GAME_FOLDER holds demo slot files; slot 2 is opened through the slot chooser
+// as a person would. Every picture is the real window (QWidget::grab) with a
+// plain caption bar added above it, since an offscreen window has no frame.
+// Run with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR=2 gives the 2x pictures.
+#include "app_icon.h"
+#include "cells.h"
+#include "commands.h"
+#include "dialogs.h"
+#include "main_frame.h"
+#include "person_card.h"
+#include "zel_app.h"
+#include "zel_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_outDir;
+QString g_suffix;
+int g_failures = 0;
+
+void Fail(const QString& what) {
+  std::fprintf(stderr, "findvelo-screenshots: %s\n", qPrintable(what));
+  ++g_failures;
+}
+
+// A dark palette as desktops give it, for checking that every text stays readable.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(0x2b, 0x2b, 0x2e), base(0x1e, 0x1e, 0x21), text(0xe8, 0xe8, 0xe8);
+  const QColor disabledText(0x80, 0x80, 0x84), highlight(0x3d, 0x6f, 0xb4);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::ToolTipBase, base);
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::PlaceholderText, disabledText);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, window);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::BrightText, Qt::red);
+  p.setColor(QPalette::Light, window.lighter(150));
+  p.setColor(QPalette::Midlight, window.lighter(125));
+  p.setColor(QPalette::Mid, window.darker(120));
+  p.setColor(QPalette::Dark, window.darker(150));
+  p.setColor(QPalette::Shadow, Qt::black);
+  p.setColor(QPalette::Highlight, highlight);
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Link, highlight.lighter(140));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    p.setColor(QPalette::Disabled, role, disabledText);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Light, window);
+  return p;
+}
+
+// The window's picture under a caption bar with its icon and title, saved as
+// OUTDIR/NAME[SUFFIX].png at the device's pixel ratio.
+void Save(QWidget* window, const QString& name) {
+  QApplication::processEvents();
+  const QPixmap body = window->grab();
+  const qreal dpr = body.devicePixelRatio();
+  const QSize size = body.deviceIndependentSize().toSize();
+  const QFont font = QApplication::font();
+  const int bar = QFontMetrics(font).height() + 12;
+
+  QPixmap shot(QSize(size.width(), size.height() + bar + 1) * dpr);
+  shot.setDevicePixelRatio(dpr);
+  const QPalette palette = QApplication::palette();
+  shot.fill(palette.color(QPalette::Window));
+  QPainter p(&shot);
+  p.fillRect(QRect(0, 0, size.width(), bar), palette.color(QPalette::Window).darker(115));
+  p.setPen(palette.color(QPalette::Mid));
+  p.drawLine(0, bar, size.width(), bar);
+  const QIcon icon = window->windowIcon().isNull() ? velo::res::AppIcon() : window->windowIcon();
+  const int iconSize = bar - 8;
+  icon.paint(&p, QRect(4, 4, iconSize, iconSize));
+  p.setFont(font);
+  p.setPen(palette.color(QPalette::WindowText));
+  p.drawText(QRect(iconSize + 10, 0, size.width() - iconSize - 14, bar), Qt::AlignVCenter | Qt::AlignLeft,
+             window->windowTitle());
+  p.drawPixmap(0, bar + 1, body);
+  p.end();
+
+  const QString path = QStringLiteral("%1/%2%3.png").arg(g_outDir, name, g_suffix);
+  if (!shot.save(path, "PNG")) Fail(QStringLiteral("cannot write %1").arg(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+// Runs `open`, which shows a modal window with exec(); once it is up,
+// `prepare` sets it up, its picture is taken and `finish` closes it (by
+// default it is rejected).
+void WithModal(const QString& name, const std::function<void()>& open,
+               const std::function<void(QWidget*)>& prepare = {},
+               const std::function<void(QWidget*)>& finish = {}) {
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (seen || modal == nullptr || !modal->isVisible()) return;
+    seen = true;
+    poll.stop();
+    if (prepare) prepare(modal);
+    Save(modal, name);
+    QPointer<QWidget> alive(modal);
+    if (finish) finish(modal);
+    if (alive && alive->isVisible()) {
+      if (auto* dialog = qobject_cast<QDialog*>(alive.data())) dialog->reject();
+      else alive->close();
+    }
+  });
+  poll.start(20);
+  open();
+  if (!seen) Fail(QStringLiteral("%1: no window came up").arg(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: findvelo-screenshots OUTDIR GAME_FOLDER [--dark] [--suffix TEXT]\n");
+    return 2;
+  }
+  g_outDir = QDir(args[1]).absolutePath();
+  const bool dark = args.contains(QStringLiteral("--dark"));
+  const int suffixAt = args.indexOf(QStringLiteral("--suffix"));
+  if (suffixAt > 0 && suffixAt + 1 < args.size()) g_suffix = args[suffixAt + 1];
+  if (!QDir().mkpath(g_outDir) || !QDir::setCurrent(args[2])) {
+    std::fprintf(stderr, "findvelo-screenshots: cannot use %s or %s\n", qPrintable(args[1]), qPrintable(args[2]));
+    return 2;
+  }
+
+  // The same look on every machine: Qt's own style, and the palette asked for.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+
+  using namespace velo::app;
+  CZelApp theApp;
+  if (!theApp.InitInstance(QString())) return 1;
+  CMainFrame* frame = theApp.MainFrame();
+  frame->SetShowFarewell(false);
+  frame->resize(1040, 560);
+  QApplication::processEvents();
+
+  // Open: the slot chooser, then slot 2.
+  WithModal(QStringLiteral("chooser"), [&] { frame->RunCommand(ID_FILE_OPEN); }, {}, [](QWidget* w) {
+    auto* chooser = qobject_cast<velo::ui::CFileLoadDlg*>(w);
+    if (chooser && chooser->SlotButton(2)) chooser->SlotButton(2)->click();
+  });
+  CZelView* view = frame->View();
+  if (view->Store().RowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
+
+  // The list sorted by the highest maximum 무력, third row selected.
+  view->OnColumnClick(15);
+  view->selectRow(2);
+  view->setFocus();
+  Save(frame, QStringLiteral("main-window"));
+
+  WithModal(QStringLiteral("card"), [&] { view->OpenCard(2); });
+  WithModal(QStringLiteral("catalog"), [&] { frame->RunCommand(ID_TOOLS_ITEM); });
+  WithModal(QStringLiteral("quiz"), [&] { frame->RunCommand(ID_TOOLS_QUIZ); }, [](QWidget* w) {
+    if (auto* quiz = qobject_cast<velo::ui::CQuizDlg*>(w)) quiz->m_cbQuestion->setCurrentIndex(1);
+  });
+  WithModal(QStringLiteral("search"), [&] { frame->RunCommand(ID_TOOLS_SEARCH); }, [&](QWidget* w) {
+    if (auto* search = qobject_cast<velo::ui::CSearch*>(w)) {
+      search->m_edName->setText(view->Model()->data(view->Model()->index(0, 0)).toString().remove(u' '));
+    }
+  });
+  WithModal(QStringLiteral("about"), [&] { frame->RunCommand(ID_APP_ABOUT); });
+  WithModal(QStringLiteral("farewell"), [] {
+    velo::ui::CEndDlg farewell;
+    farewell.m_strDays = QString::fromStdString(velo::FormatInt(velo::GetDDay(), 3));  // what closing shows today
+    farewell.exec();
+  });
+
+  frame->close();
+  return g_failures == 0 ? 0 : 1;
+}
