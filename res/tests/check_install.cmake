@@ -1,8 +1,9 @@
 # Installs the build into a scratch root as a package would and checks what a
 # desktop needs: the program, its desktop entry, icons and metainfo, and
 # nothing else.
-#   cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... [-DAPPSTREAMCLI=...] -P check_install.cmake
-foreach(var BUILD_DIR ROOT APP_ID)
+# A build without the window (GUI off) installs the program alone.
+#   cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -DGUI=ON|OFF [-DAPPSTREAMCLI=...] -P check_install.cmake
+foreach(var BUILD_DIR ROOT APP_ID GUI)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install.cmake: ${var} is not set")
   endif()
@@ -19,11 +20,10 @@ set(icon_files usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND icon_files usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
-set(wanted
-  usr/bin/findvelo
-  usr/share/applications/${APP_ID}.desktop
-  usr/share/metainfo/${APP_ID}.metainfo.xml
-  ${icon_files})
+set(wanted usr/bin/findvelo)
+if(GUI)
+  list(APPEND wanted usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml ${icon_files})
+endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
 list(SORT installed)
@@ -38,6 +38,14 @@ if(extra)
   message(FATAL_ERROR "installed but not part of the program: ${extra}")
 endif()
 
+execute_process(COMMAND "${ROOT}/usr/bin/findvelo" --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^findvelo ")
+  message(FATAL_ERROR "the installed findvelo does not run: exit ${rc}, '${out}'")
+endif()
+if(NOT GUI)
+  return()
+endif()
+
 # The entry must start the installed program and name an installed icon.
 file(STRINGS "${ROOT}/usr/share/applications/${APP_ID}.desktop" exec REGEX "^Exec=")
 file(STRINGS "${ROOT}/usr/share/applications/${APP_ID}.desktop" icon REGEX "^Icon=")
@@ -48,11 +56,6 @@ if(NOT EXISTS "${ROOT}/usr/bin/${exec}")
 endif()
 if(NOT icon STREQUAL APP_ID)
   message(FATAL_ERROR "the desktop entry's icon '${icon}' is not the installed icon '${APP_ID}'")
-endif()
-
-execute_process(COMMAND "${ROOT}/usr/bin/findvelo" --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "^findvelo ")
-  message(FATAL_ERROR "the installed findvelo does not run: exit ${rc}, '${out}'")
 endif()
 
 # AppStream's own check of the tree: metainfo, its desktop entry and the icon together.
