@@ -49,51 +49,76 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-}  // namespace
-
-std::string Cp949ToUtf8(std::string_view cp949) {
-  if (IsAscii(cp949)) return std::string(cp949);
-  std::string out;
-  Converter& conv = Decoder();
-  if (!conv.Ok()) {
-    // No converter: keep ASCII, mark everything else.
-    for (unsigned char c : cp949) out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
-    return out;
-  }
+// Decodes with one iconv call; false at the first sequence it refuses.
+bool DecodeWhole(Converter& conv, std::string_view cp949, std::string& out) {
   conv.Reset();
-  // Two-byte code page 949 characters become at most three UTF-8 bytes.
+  // A two-byte character becomes at most three UTF-8 bytes.
   out.resize(cp949.size() * 2 + 4);
   const char* in = cp949.data();
   size_t inLeft = cp949.size();
   char* dst = out.data();
   size_t outLeft = out.size();
-  while (inLeft > 0) {
-    int err = 0;
-    size_t r = conv.Run(in, inLeft, dst, outLeft, err);
-    if (r != static_cast<size_t>(-1)) break;
-    if (err == E2BIG) {  // cannot happen with the size above, but stay safe
-      size_t used = static_cast<size_t>(dst - out.data());
-      out.resize(out.size() * 2);
-      dst = out.data() + used;
-      outLeft = out.size() - used;
+  int err = 0;
+  if (conv.Run(in, inLeft, dst, outLeft, err) == static_cast<size_t>(-1) || inLeft != 0) return false;
+  out.resize(static_cast<size_t>(dst - out.data()));
+  return true;
+}
+
+bool IsTrailByte(unsigned char c) {
+  return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE);
+}
+
+// Decodes one character at a time: ASCII as it is, a lead byte with its trail
+// byte through the converter. A unit the converter refuses becomes U+FFFD; it
+// spans both bytes when the second is a trail byte, else only the lead byte.
+std::string DecodeByUnits(Converter& conv, std::string_view cp949) {
+  std::string out;
+  out.reserve(cp949.size() * 2);
+  size_t i = 0;
+  while (i < cp949.size()) {
+    const auto lead = static_cast<unsigned char>(cp949[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
       continue;
     }
-    // EILSEQ or EINVAL (cut at the end): one replacement, skip one byte.
-    if (outLeft < 3) {
-      size_t used = static_cast<size_t>(dst - out.data());
-      out.resize(out.size() + 16);
-      dst = out.data() + used;
-      outLeft = out.size() - used;
+    const bool hasTrail = i + 1 < cp949.size() && IsTrailByte(static_cast<unsigned char>(cp949[i + 1]));
+    if (lead >= 0x81 && lead <= 0xFE && hasTrail) {
+      char buf[8];
+      const char* in = cp949.data() + i;
+      size_t inLeft = 2;
+      char* dst = buf;
+      size_t outLeft = sizeof buf;
+      int err = 0;
+      conv.Reset();
+      if (conv.Run(in, inLeft, dst, outLeft, err) != static_cast<size_t>(-1) && inLeft == 0) {
+        out.append(buf, static_cast<size_t>(dst - buf));
+      } else {
+        out += kReplacement;
+      }
+      i += 2;
+      continue;
     }
-    std::memcpy(dst, kReplacement, 3);
-    dst += 3;
-    outLeft -= 3;
-    ++in;
-    --inLeft;
-    conv.Reset();
+    out += kReplacement;
+    ++i;
   }
-  out.resize(static_cast<size_t>(dst - out.data()));
   return out;
+}
+
+}  // namespace
+
+std::string Cp949ToUtf8(std::string_view cp949) {
+  if (IsAscii(cp949)) return std::string(cp949);
+  Converter& conv = Decoder();
+  if (!conv.Ok()) {
+    // No converter: keep ASCII, mark everything else.
+    std::string out;
+    for (unsigned char c : cp949) out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
+    return out;
+  }
+  std::string out;
+  if (DecodeWhole(conv, cp949, out)) return out;
+  return DecodeByUnits(conv, cp949);
 }
 
 bool Utf8ToCp949(std::string_view utf8, std::string& out) {

@@ -227,11 +227,9 @@ TEST_F(InScratchDir, SaveOfAllOnesListsNobodyAndNoHolder) {
 // of a name, and before an ASCII letter. Every cell decodes, with U+FFFD for
 // the code and nothing else lost. Run in a child process, so that a read past
 // the text fails the test instead of ending the test program.
-// Disabled: the decoder steps past the end of its input after glibc's
-// converter consumed such a code (a crash), and drops the byte after it.
 class SaveWithUnassignedCodes : public InScratchDir {};
 
-TEST_F(SaveWithUnassignedCodes, DISABLED_DecodesEveryCell) {
+TEST_F(SaveWithUnassignedCodes, DecodesEveryCell) {
   SaveBuilder save;
   save.Officer(0).RawName("\xB0\xA1\xA2\xE8").Status(2);  // 가, then the code
   save.Officer(1).RawName("\xA2\xE8" "A").StyleName("B").Status(2);
@@ -523,10 +521,7 @@ TEST_F(InScratchDir, UnreadableWidthFileKeepsTheWidths) {
 // A width file that is a FIFO must neither block the start (reading) nor the
 // exit (writing). Each call runs in a child process so that a block fails the
 // test instead of hanging it.
-// Disabled: LoadColumnWidths and SaveColumnWidths open a FIFO and wait for a
-// writer or reader that never comes; enable once they refuse anything that is
-// not a regular file.
-TEST_F(InScratchDir, DISABLED_WidthFileThatIsAFifoDoesNotBlock) {
+TEST_F(InScratchDir, WidthFileThatIsAFifoDoesNotBlock) {
   ASSERT_EQ(mkfifo(WIDTH_FILE_NAME, 0644), 0);
   EXPECT_TRUE(FinishesWithin(5, [] {
     ColumnWidths widths = DefaultColumnWidths();
