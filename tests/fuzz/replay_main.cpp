@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // The empty input is always worth a run.
-  LLVMFuzzerTestOneInput(nullptr, 0);
+  // The empty input is always worth a run (libFuzzer, too, passes a valid pointer).
+  static const std::uint8_t none = 0;
+  LLVMFuzzerTestOneInput(&none, 0);
   std::printf("%d inputs passed\n", runs + 1);
   return runs > 0 ? 0 : 1;
 }
