@@ -6,6 +6,8 @@
 // screen a desktop's size, so that the window shows all 24 columns.
 #include "bench_saves.h"
 
+#include "cells.h"
+#include "codepage.h"
 #include "main_window.h"
 
 #include <QAbstractEventDispatcher>
@@ -13,6 +15,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +66,40 @@ private slots:
     m_frame->RunExitSequence();  // writes the width file into the temporary folder
     m_frame.reset();
     m_saves.reset();
+  }
+
+  // The window as the program starts it, built, shown and painted, against
+  // an empty table under the same headers (bare-window's window): start-up
+  // without the process start and the loading of Qt's libraries.
+  void showMainWindow() {
+    int runs = 0, painted = 0;
+    QBENCHMARK {
+      CMainFrame frame;
+      frame.SetShowFarewell(false);
+      PaintCounter paints(frame.View()->viewport());
+      frame.show();
+      RunUntilIdle();
+      ++runs;
+      painted += paints.count > 0;
+    }
+    QCOMPARE(painted, runs);
+  }
+
+  void showBareTable() {
+    QStringList headers;
+    for (const char* header : velo::ColumnHeaders) headers << QString::fromStdString(velo::Cp949ToUtf8(header));
+    int runs = 0, painted = 0;
+    QBENCHMARK {
+      QTableWidget table(0, static_cast<int>(headers.size()));
+      table.setHorizontalHeaderLabels(headers);
+      table.resize(m_frame->size());
+      PaintCounter paints(table.viewport());
+      table.show();
+      RunUntilIdle();
+      ++runs;
+      painted += paints.count > 0;
+    }
+    QCOMPARE(painted, runs);
   }
 
   // Open, Reload, Next and Prev all come down to this.
