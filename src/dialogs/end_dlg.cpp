@@ -14,7 +14,17 @@ CEndDlg::CEndDlg(QWidget* parent) : TemplateDialog(Tr("앞으로..."), QStringLi
 }
 
 int CEndDlg::exec() {
-  if (auto* days = qobject_cast<QLabel*>(GetDlgItem(1032))) days->setText(m_strDays);
+  if (auto* days = qobject_cast<QLabel*>(GetDlgItem(1032))) {
+    days->setText(m_strDays);
+    // The template's field holds three digits; a longer count (every count
+    // after the target date has a minus and four digits) widens the field and
+    // the dialog by what it lacks, so no digit is cut off.
+    const int lacking = days->sizeHint().width() - days->width();
+    if (lacking > 0) {
+      days->resize(days->width() + lacking, days->height());
+      setFixedSize(width() + lacking, height());
+    }
+  }
   m_nTimerId = startTimer(TICK_MS);
   const int result = TemplateDialog::exec();
   StopTimer();

@@ -72,6 +72,39 @@ private slots:
     QCOMPARE(label->geometry(), units.Rect(2, 2, 14, 8));
   }
 
+  // Every count after the target date has a minus and four digits: the field
+  // and the dialog grow so that the whole count shows; three digits keep the
+  // template's size.
+  void farewellShowsALongCountWhole_data() {
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("three characters") << QString("  5") << false;
+    QTest::newRow("after the target date") << QString("-9112") << true;
+    QTest::newRow("far after it") << QString("-123456") << true;
+  }
+
+  void farewellShowsALongCountWhole() {
+    QFETCH(QString, days);
+    QFETCH(bool, grows);
+    CEndDlg farewell;
+    farewell.m_strDays = days;
+    QRect field;
+    QSize dialog;
+    ModalDriver driver([&](QWidget*) {
+      field = farewell.GetDlgItem(1032)->geometry();
+      dialog = farewell.size();
+      farewell.reject();
+    });
+    farewell.exec();
+    const DialogUnits units(farewell.font());
+    const QRect templateField = units.Rect(2, 2, 14, 8);
+    auto* label = qobject_cast<QLabel*>(farewell.GetDlgItem(1032));
+    QVERIFY(field.width() >= label->sizeHint().width());
+    QVERIFY(QRect(QPoint(0, 0), dialog).contains(field));
+    QCOMPARE(field.width() > templateField.width(), grows);
+    QCOMPARE(dialog.width() - field.width(), units.X(19) - templateField.width());
+  }
+
   // Three ticks: 2 -> 1, 1 -> 0, then the dialog ends with 0 by itself.
   void farewellClosesItselfOnTheThirdTick() {
     CEndDlg farewell;
