@@ -101,22 +101,6 @@ void Info(QPainter& p) {
   p.drawRect(QRectF(6.5, 6, 2.5, 6.5));
 }
 
-void Helmet(QPainter& p) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(30, 60, 140));
-  p.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), 3, 3);
-  p.setBrush(QColor(220, 190, 90));
-  QPainterPath dome;
-  dome.moveTo(3, 11);
-  dome.cubicTo(3, 2, 13, 2, 13, 11);
-  dome.closeSubpath();
-  p.drawPath(dome);
-  p.setBrush(QColor(200, 40, 40));
-  p.drawRect(QRectF(7, 1, 2, 3));
-  p.setBrush(QColor(220, 190, 90));
-  p.drawRect(QRectF(2, 10.5, 12, 2));
-}
-
 }  // namespace
 
 QIcon CommandIcon(int id) {
@@ -132,7 +116,5 @@ QIcon CommandIcon(int id) {
     default: return {};
   }
 }
-
-QIcon ApplicationIcon() { return Draw(4, Helmet); }
 
 }  // namespace velo::app

@@ -8,7 +8,5 @@ namespace velo::app {
 // The 16 by 15 pixel image of a toolbar command; a null icon for a command
 // without a button.
 QIcon CommandIcon(int id);
-// The window icon: a small helmet on a blue ground.
-QIcon ApplicationIcon();
 
 }  // namespace velo::app

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "framework.h"
+#include "app_icon.h"
 #include "icons.h"
 #include "messages.h"
 #include "profile.h"
@@ -45,7 +46,7 @@ QList<QString> LocalFiles(const QMimeData* mime) {
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainFrame"));
-  setWindowIcon(ApplicationIcon());
+  setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
 
   m_view = new CZelView(m_document, this);

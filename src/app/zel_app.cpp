@@ -1,7 +1,7 @@
 #include "zel_app.h"
 
 #include "dialogs.h"
-#include "icons.h"
+#include "app_icon.h"
 #include "main_frame.h"
 #include "profile.h"
 
@@ -15,7 +15,9 @@ namespace velo::app {
 
 CZelApp::CZelApp(QObject* parent) : QObject(parent) {
   SetProfileNames();
-  QApplication::setWindowIcon(ApplicationIcon());
+  QApplication::setWindowIcon(res::AppIcon());
+  // Lets docks and task bars match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(res::DesktopId());
   // The program ends when the main window's exit sequence is over, not when
   // the farewell dialog (the last window) closes.
   QApplication::setQuitOnLastWindowClosed(false);

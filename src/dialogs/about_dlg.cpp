@@ -1,6 +1,6 @@
-#include "artwork.h"
 #include "dialogs.h"
 
+#include "app_icon.h"
 #include "messages.h"
 
 #include <QGroupBox>
@@ -35,7 +35,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
   // An icon control takes the icon's size.
   auto* icon = new QLabel(this);
-  icon->setPixmap(DrawAppIconPixmap(32));
+  icon->setPixmap(res::AppIcon().pixmap(32, 32));
   icon->setAccessibleName(Tr("Velo 장수 탐색기 아이콘"));
   PlaceControl(icon, 137, 162, 169, 0, 0);
   icon->resize(32, 32);
