@@ -12,6 +12,16 @@ int main(int argc, char** argv) {
   using velo::cli::Mode;
   const velo::cli::Invocation inv = velo::cli::ParseArgs(argc, argv);
 
+  // Help and version win over everything else on the line, a bad folder too.
+  if (inv.mode == Mode::Help) {
+    std::cout << velo::cli::HelpText("findvelo");
+    return 0;
+  }
+  if (inv.mode == Mode::Version) {
+    std::cout << velo::cli::VersionText();
+    return 0;
+  }
+
   if (!inv.dir.empty()) {
     std::error_code ec;
     std::filesystem::current_path(inv.dir, ec);
@@ -22,12 +32,6 @@ int main(int argc, char** argv) {
   }
 
   switch (inv.mode) {
-    case Mode::Help:
-      std::cout << velo::cli::HelpText("findvelo");
-      return 0;
-    case Mode::Version:
-      std::cout << velo::cli::VersionText();
-      return 0;
     case Mode::UsageError:
       std::cerr << "findvelo: " << inv.error << "\n" << "Try 'findvelo --help'.\n";
       return 2;
