@@ -109,6 +109,7 @@ SaveBuilder Mixed() {
       .Growth(3);
   s.Officer(2).RawName("ABCDEFGHIJKL").StyleName("xyzw").Status(2).DebutYear(65535).Location(50).Dream(-128);
   s.Officer(3).Name("가", "나다").Status(5).Discontent(-7);  // same name as officer 0, not listed
+  s.Officer(4).RawName("\xB0\xA1\xA2\xE8").StyleName("A").Status(2);  // ends in an unassigned code
   s.Officer(191).Name("신", "동").Status(2).Growth(0);
   s.Officer(405).Name("영", "재").Status(2).Growth(1);
   s.Officer(519).Name("경", "계").Status(2);
