@@ -24,7 +24,7 @@
 using namespace velo;
 using namespace velo::app;
 using velo::test::FixtureFolder;
-using velo::test::ModalDriver;
+using velo::test::WindowDriver;
 using velo::test::SaveBuilder;
 
 namespace {
@@ -79,7 +79,7 @@ void CompareRows(const QAbstractItemModel* model, const TextStore& store) {
 bool OpenSlot(CMainFrame& frame, int slot) {
   int seen = 0;
   {
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
       if (chooser == nullptr) return;
       ++seen;
@@ -178,7 +178,7 @@ private slots:
     folder.WriteSlot(1, velo::test::SlotSave(1));
     CMainFrame frame;
     QVERIFY(OpenSlot(frame, 1));
-    ModalDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    WindowDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QVERIFY(frame.RunCommand(ID_FILE_OPEN));
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(frame.View()->IsLoaded(), 1);
@@ -206,7 +206,7 @@ private slots:
     if (how == "enter") QVERIFY(folder.RemoveSlot(3));
 
     {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
         QVERIFY(chooser != nullptr);
         if (how == "gone") {
@@ -231,7 +231,7 @@ private slots:
       if (QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(id))) QVERIFY(!button->isEnabled());
     }
     QVERIFY(Activate(&frame));
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     for (Qt::Key key : {Qt::Key_S, Qt::Key_I, Qt::Key_N, Qt::Key_P, Qt::Key_R}) {
       QTest::keyClick(frame.View(), key, Qt::ControlModifier);
     }
@@ -253,7 +253,7 @@ private slots:
     CMainFrame frame;
     QVERIFY(OpenSlot(frame, 1));
     QString caption, text;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       QVERIFY(box != nullptr);
       caption = box->windowTitle();
@@ -327,7 +327,7 @@ private slots:
     QVERIFY(OpenSlot(frame, 4));
     const TextStore before = frame.View()->Store();
     QVERIFY(folder.RemoveSlot(4));
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     QVERIFY(frame.RunCommand(id));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.Document().GetSlot(), 4);
@@ -361,7 +361,7 @@ private slots:
     // The file gone: nothing visible happens.
     const TextStore before = frame.View()->Store();
     QVERIFY(folder.RemoveSlot(6));
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     QVERIFY(frame.RunCommand(ID_FILE_RELOAD));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
@@ -456,7 +456,7 @@ private slots:
     const QPoint at = view->visualRect(view->model()->index(row, 5)).center();
 
     QList<PersonCard> cards;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       QVERIFY(qobject_cast<ui::CPersonDlg*>(w) != nullptr);
       cards << CardOf(w);
       velo::test::CloseModal(w);
@@ -477,7 +477,7 @@ private slots:
     CZelView* view = frame.View();
     int shown = 0;
     {
-      ModalDriver driver(velo::test::CloseModal);
+      WindowDriver driver(velo::test::CloseModal);
       DoubleClickAt(view, QPoint(20, 20));  // an empty list
       QTest::qWait(30);
       shown += driver.Handled();
@@ -485,7 +485,7 @@ private slots:
     QVERIFY(OpenSlot(frame, 1));
     const QRect last = view->visualRect(view->model()->index(0, 0));
     QVERIFY(last.bottom() + 30 < view->viewport()->height());
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     DoubleClickAt(view, QPoint(last.center().x(), last.bottom() + 20));  // below the last row
     for (int k = 0; k < 24; ++k) view->horizontalHeader()->resizeSection(k, 20);
     const int rightOfColumns = view->horizontalHeader()->length() + 10;
@@ -515,7 +515,7 @@ private slots:
     view->setCurrentIndex(view->model()->index(2, 3));
     QList<PersonCard> cards;
     {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         cards << CardOf(w);
         velo::test::CloseModal(w);
       });
@@ -539,12 +539,12 @@ private slots:
     QVERIFY(OpenSlot(frame, 1));
     QVERIFY(folder.RemoveSlot(1));
     {
-      ModalDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+      WindowDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
       frame.RunCommand(ID_FILE_OPEN);
     }
     QCOMPARE(frame.View()->IsLoaded(), 0);
     QList<PersonCard> cards;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       cards << CardOf(w);
       velo::test::CloseModal(w);
     });
@@ -599,7 +599,7 @@ private slots:
     QStringList seen;
     int treasureRows = -1;
     {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         seen << velo::test::ClassName(w);
         if (auto* catalog = qobject_cast<ui::CBomulDlg*>(w)) treasureRows = catalog->m_lcTreasure->topLevelItemCount();
         velo::test::CloseModal(w);
@@ -635,7 +635,7 @@ private slots:
     QVERIFY(OpenSlot(frame, 1));
     QStringList seen;
     QList<PersonCard> cards;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
       if (auto* entry = qobject_cast<ui::CSearch*>(w)) {
         entry->m_edName->setText(U("허무"));  // status 일반: not in the list
@@ -656,7 +656,7 @@ private slots:
     frame.show();
     QVERIFY(Activate(&frame));
     QStringList seen;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
       velo::test::CloseModal(w);
     });

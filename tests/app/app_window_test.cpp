@@ -29,7 +29,7 @@
 using namespace velo;
 using namespace velo::app;
 using velo::test::FixtureFolder;
-using velo::test::ModalDriver;
+using velo::test::WindowDriver;
 
 namespace {
 
@@ -131,7 +131,7 @@ private slots:
     QCOMPARE(frame.IsCommandEnabled(id), !needsSave);
 
     auto openSlot = [&](bool removeFirst) {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
         QVERIFY(chooser != nullptr);
         if (removeFirst) folder.RemoveSlot(1);
@@ -303,7 +303,7 @@ private slots:
     QVERIFY(Activate(&frame));
     QStringList seen;
     {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         seen << velo::test::ClassName(w);
         velo::test::CloseModal(w);
       });
@@ -432,7 +432,7 @@ private slots:
     QString days;
     int ticksLeft = -1;
     {
-      ModalDriver driver([&](QWidget* w) {
+      WindowDriver driver([&](QWidget* w) {
         auto* farewell = qobject_cast<ui::CEndDlg*>(w);
         QVERIFY2(farewell != nullptr, qPrintable(velo::test::ClassName(w)));
         fileWhileFarewell = ReadFile(widthFile);
@@ -466,7 +466,7 @@ private slots:
     // Once per run: closing again neither writes nor says farewell again.
     QVERIFY(QFile::remove(widthFile));
     {
-      ModalDriver driver(velo::test::CloseModal);
+      WindowDriver driver(velo::test::CloseModal);
       frame->close();
       QVERIFY(!frame->RunExitSequence());
       QTest::qWait(30);
@@ -487,7 +487,7 @@ private slots:
     frame.SetShowFarewell(false);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     frame.close();
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(ReadFile(folder.FilePath(QStringLiteral("FindVelo.Zel"))), WidthBytes(DefaultColumnWidths()));
@@ -500,7 +500,7 @@ private slots:
     CMainFrame frame;
     QCOMPARE(frame.View()->GetColumnWidths(), CZelView::InitialColumnWidths(0));
     QStringList seen;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
       velo::test::CloseModal(w);
     });
@@ -539,7 +539,7 @@ private slots:
     QCOMPARE(RecentFiles().value(0), QFileInfo(folder.FilePath(file)).absoluteFilePath());
 
     // Open then works as usual.
-    ModalDriver driver([](QWidget* w) { qobject_cast<ui::CFileLoadDlg*>(w)->SlotButton(1)->click(); });
+    WindowDriver driver([](QWidget* w) { qobject_cast<ui::CFileLoadDlg*>(w)->SlotButton(1)->click(); });
     QVERIFY(frame->RunCommand(ID_FILE_OPEN));
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(1));
     QCOMPARE(frame->View()->model()->rowCount(), 1);
@@ -558,7 +558,7 @@ private slots:
     const QStringList recentBefore = RecentFiles();
     CZelApp app;
     QString caption, text;
-    ModalDriver driver([&](QWidget* w) {
+    WindowDriver driver([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       QVERIFY(box != nullptr);
       caption = box->windowTitle();
@@ -603,7 +603,7 @@ private slots:
 
     // A file that went away before the drop arrived: a message, nothing else.
     mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("gone.s6")))});
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     QDragEnterEvent enterGone(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &enterGone);
     QDropEvent dropGone(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -617,7 +617,7 @@ private slots:
     CZelApp app;
     QVERIFY(app.InitInstance(QString()));
     QSignalSpy closed(app.MainFrame(), &CMainFrame::closed);
-    ModalDriver driver(velo::test::CloseModal);
+    WindowDriver driver(velo::test::CloseModal);
     app.QuitWhenIdle();
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(driver.Handled(), 0);  // no farewell

@@ -3,6 +3,7 @@
 // in a temporary folder.
 #pragma once
 
+#include "modal_driver.h"
 #include "save_builder.h"
 
 #include "framework.h"
@@ -27,43 +28,11 @@
 
 namespace velo::test {
 
-// While it lives, every modal window that comes up is handed to the handler,
-// which must close it. A modal window still open when the driver is asked
-// to finish is closed, and counted as unexpected, so no test can hang.
-class ModalDriver {
+// The window tests' driver for modal windows: whatever a handler leaves open
+// is closed at once, so no test can hang.
+class WindowDriver : public ModalDriver {
 public:
-  using Handler = std::function<void(QWidget*)>;
-
-  explicit ModalDriver(Handler handler) : m_handler(std::move(handler)) {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer.start(10);
-  }
-  ~ModalDriver() { m_timer.stop(); }
-  ModalDriver(const ModalDriver&) = delete;
-  ModalDriver& operator=(const ModalDriver&) = delete;
-
-  int Handled() const { return m_handled; }
-
-private:
-  void Poll() {
-    if (m_busy) return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    m_busy = true;
-    ++m_handled;
-    m_handler(modal);
-    // A handler that left its window open: close it so the test goes on.
-    if (QApplication::activeModalWidget() == modal && modal->isVisible()) {
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      else modal->close();
-    }
-    m_busy = false;
-  }
-
-  Handler m_handler;
-  QTimer m_timer;
-  int m_handled = 0;
-  bool m_busy = false;
+  explicit WindowDriver(Handler handler) : ModalDriver(std::move(handler), LeftOpen::Close) {}
 };
 
 // Closes whatever modal window it is given.

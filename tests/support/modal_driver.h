@@ -1,8 +1,10 @@
 // Drives the modal windows that code under test opens with exec(): while a
 // ModalDriver lives, every modal window that comes up is handed to its
-// handler, which looks at it and must close it. Nothing is left to hang: a
-// window that a failed check left open, or that stays open for two seconds
-// of handling, is closed by force (the latter fails the test).
+// handler, which looks at it and should close it. Nothing is left to hang.
+// What happens to a window the handler leaves open is the driver's policy:
+// HandAgain gives it to the handler again on the next poll (a window that a
+// failed check left open, or that stays open for two seconds of handling, is
+// closed by force, the latter failing the test); Close closes it at once.
 #pragma once
 
 #include <QApplication>
@@ -23,8 +25,10 @@ namespace velo::test {
 class ModalDriver {
 public:
   using Handler = std::function<void(QWidget*)>;
+  enum class LeftOpen { HandAgain, Close };
 
-  explicit ModalDriver(Handler handler, int pollMs = 10) : m_handler(std::move(handler)) {
+  explicit ModalDriver(Handler handler, LeftOpen leftOpen = LeftOpen::HandAgain, int pollMs = 10)
+      : m_handler(std::move(handler)), m_leftOpen(leftOpen) {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
     m_timer.start(pollMs);
   }
@@ -46,7 +50,9 @@ private:
     QPointer<QWidget> alive(modal);
     m_handler(modal);
     if (alive && alive->isVisible()) {
-      if (m_sameInARow >= kMaxCallsPerWindow) {
+      if (m_leftOpen == LeftOpen::Close) {
+        Reject(alive);
+      } else if (m_sameInARow >= kMaxCallsPerWindow) {
         ForceClose(alive);
         QTest::qFail("a modal window stayed open", __FILE__, __LINE__);
       } else if (QTest::currentTestFailed()) {
@@ -54,6 +60,13 @@ private:
       }
     }
     m_busy = false;
+  }
+
+  static void Reject(QWidget* w) {
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->reject();
+    else
+      w->close();
   }
 
   static void ForceClose(QWidget* w) {
@@ -66,6 +79,7 @@ private:
   static constexpr int kMaxCallsPerWindow = 200;
 
   Handler m_handler;
+  LeftOpen m_leftOpen;
   QTimer m_timer;
   int m_handled = 0;
   int m_sameInARow = 0;
