@@ -3,9 +3,11 @@
 // against a plain scan of the bytes, and every card against the one read
 // from memory for the same record.
 //
-// Input: flags (1 byte: bits 0..3 the entry's length 0..15; bit 4 makes the
-// save vanish while the first card is shown), the entry, the year (2 bytes,
-// signed), the D-Day (1 byte, signed, times 7), then a save input.
+// Input: flags (1 byte: bits 0..3 the entry's length 1..15, 0 meaning 2
+// unless bit 5 asks for the empty entry; bit 4 makes the save vanish while
+// the first card is shown), the entry, the year (2 bytes, signed), the D-Day
+// (1 byte, signed, times 7), then a save input. The empty entry matches every
+// record without a name, and each match reopens the save, so it is kept rare.
 #include "fuzz_input.h"
 
 #include "codepage.h"
@@ -31,7 +33,9 @@ bool SameCard(const PersonCard& a, const PersonCard& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   const std::uint8_t flags = in.Byte();
-  const std::string entry(in.Take(flags & 15));
+  std::size_t length = flags & 15;
+  if (length == 0 && (flags & 32) == 0) length = 2;
+  const std::string entry(in.Take(length));
   const bool vanish = (flags & 16) != 0;
   const int lo = in.Byte();
   const int year = static_cast<std::int16_t>(lo | in.Byte() << 8);

@@ -161,9 +161,9 @@ int main(int argc, char** argv) {
     for (const auto& [name, save] : saves) Write(root / "treasures", name, save);
     Write(root / "treasures", "full", full);
 
-    // Search: flags (entry length, bit 4 = the save vanishes), entry, year, D-Day, save.
+    // Search: flags (entry length, bit 4 = the save vanishes, bit 5 = the empty entry), entry, year, D-Day, save.
     auto search = [](std::string_view entry, bool vanish, int year, int dday) {
-      Bytes p{static_cast<unsigned char>(entry.size() | (vanish ? 16 : 0))};
+      Bytes p{static_cast<unsigned char>(entry.size() | (vanish ? 16 : 0) | (entry.empty() ? 32 : 0))};
       p.insert(p.end(), entry.begin(), entry.end());
       p.push_back(static_cast<unsigned char>(year & 0xFF));
       p.push_back(static_cast<unsigned char>((year >> 8) & 0xFF));
