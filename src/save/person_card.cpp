@@ -20,6 +20,14 @@ constexpr char kBravery[] = "/15    \xBF\xEB\xB8\xCD:";                    // "/
 constexpr char kCalmness[] = "/7    \xB3\xC3\xC1\xA4:";                    // "/7    냉정:"
 // clang-format on
 
+// The five ability members of each row, in ability order.
+constexpr std::string PersonCard::*kCurAbility[5] = {&PersonCard::m_strCurAbility1, &PersonCard::m_strCurAbility2,
+                                                     &PersonCard::m_strCurAbility3, &PersonCard::m_strCurAbility4,
+                                                     &PersonCard::m_strCurAbility5};
+constexpr std::string PersonCard::*kMaxAbility[5] = {&PersonCard::m_strMaxAbility1, &PersonCard::m_strMaxAbility2,
+                                                     &PersonCard::m_strMaxAbility3, &PersonCard::m_strMaxAbility4,
+                                                     &PersonCard::m_strMaxAbility5};
+
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long long DaysFromCivil(long long y, long long m, long long d) {
   y -= m <= 2;
@@ -88,17 +96,11 @@ PersonCard CardFromRow(const TextStore& store, int row, int dday) {
   card.m_strDebutYear = cell(5);
   card.m_strBirthYear = cell(6);
   card.m_strCurTitle = kCurTitle + cell(7);
-  card.m_strCurAbility1 = cell(8);
-  card.m_strCurAbility2 = cell(9);
-  card.m_strCurAbility3 = cell(10);
-  card.m_strCurAbility4 = cell(11);
-  card.m_strCurAbility5 = cell(12);
   card.m_strMaxTitle = kMaxTitle + cell(13);
-  card.m_strMaxAbility1 = cell(14);
-  card.m_strMaxAbility2 = cell(15);
-  card.m_strMaxAbility3 = cell(16);
-  card.m_strMaxAbility4 = cell(17);
-  card.m_strMaxAbility5 = cell(18);
+  for (int k = 0; k < 5; ++k) {
+    card.*kCurAbility[k] = cell(8 + k);
+    card.*kMaxAbility[k] = cell(14 + k);
+  }
   card.m_strOther = std::string(kHiddenDiscontent) + kAmbition + cell(19) + kLoyalty + cell(20) + kBravery + cell(21) +
                     kCalmness + cell(22) + "/7    ";
   card.m_strGrowth = cell(23);
@@ -128,18 +130,14 @@ PersonCard CardFromRecord(OfficerReader& reader, int year, int dday) {
   card.m_strDebutYear = FormatInt(reader.GetDebutYear(), 3);
   card.m_strBirthYear = FormatInt(birthYear, 3);
 
-  std::string* cur[5] = {&card.m_strCurAbility1, &card.m_strCurAbility2, &card.m_strCurAbility3,
-                         &card.m_strCurAbility4, &card.m_strCurAbility5};
-  std::string* max[5] = {&card.m_strMaxAbility1, &card.m_strMaxAbility2, &card.m_strMaxAbility3,
-                         &card.m_strMaxAbility4, &card.m_strMaxAbility5};
   int curSum = 0, maxSum = 0;
   for (int k = 0; k < 5; ++k) {
     const int c = reader.GetCurAbility(k);
     const int m = reader.GetMaxAbility(k);
     curSum += c;
     maxSum += m;
-    *cur[k] = FormatInt(c, 3);
-    *max[k] = FormatInt(m, 3);
+    card.*kCurAbility[k] = FormatInt(c, 3);
+    card.*kMaxAbility[k] = FormatInt(m, 3);
   }
   card.m_strCurTitle = kCurTitle + FormatAverage(curSum);
   card.m_strMaxTitle = kMaxTitle + FormatAverage(maxSum);
