@@ -1,12 +1,14 @@
 // Texts shown to the user, in UTF-8, shared by the window and the export.
 #pragma once
 
+#include "version.h"
+
 namespace velo::msg {
 
 inline constexpr char kAppTitle[] = "Velo 장수 탐색기";              // caption of every message box
 inline constexpr char kDocName[] = "Velo 장수탐색기";
-inline constexpr char kWindowTitle[] = "Ver1104+4";
-inline constexpr char kVersionText[] = "1.34 (Ver1104+4)";
+inline constexpr const char* kWindowTitle = version::kReleaseName;
+inline constexpr const char* kVersionText = version::kText;
 inline constexpr char kIdle[] = "장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다.";
 inline constexpr char kNotASave[] = "Velo의 세이브화일이 아닙니다.";
 inline constexpr char kOpenErrorTitle[] = "Open Error - Velo 장수탐색기";
