@@ -219,7 +219,7 @@ std::string HelpText(const std::string& program) {
   std::string columns;
   for (int c = 0; c < COLUMN_COUNT; ++c) {
     if (c > 0) columns += c % 8 == 0 ? ",\n  " : ", ";
-    columns += std::to_string(c) + " " + Cp949ToUtf8(ColumnHeaders[c]);
+    columns += std::to_string(c) + " " + Cp949ToUtf8(ColumnHeaders()[c]);
   }
   const std::string& p = program;
   return "Usage: " + p + " [-C DIR] [FILE]\n"

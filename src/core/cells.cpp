@@ -46,28 +46,28 @@ std::string PadRight(std::string_view text, int width) {
 
 void InsertNameItem(TextStore& store, int row, std::string_view name) {
   store.InsertRow(row);
-  store.SetCell(row, 0, name);
+  store.SetCell(row, COLUMN_NAME, name);
 }
-void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, 1, styleName); }
-void SetDreamCell(TextStore& store, int row, int dream) { store.SetCell(row, 2, DreamText(dream)); }
-void SetLocationCell(TextStore& store, int row, int location) { store.SetCell(row, 3, PlaceText(location)); }
-void SetAgeCell(TextStore& store, int row, int age) { store.SetCell(row, 4, FormatInt(age, 3)); }
-void SetDebutYearCell(TextStore& store, int row, int year) { store.SetCell(row, 5, FormatInt(year, 3)); }
-void SetBirthYearCell(TextStore& store, int row, int year) { store.SetCell(row, 6, FormatInt(year, 3)); }
-void SetCurAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, 7, FormatAverage(sum)); }
+void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, COLUMN_STYLE_NAME, styleName); }
+void SetDreamCell(TextStore& store, int row, int dream) { store.SetCell(row, COLUMN_DREAM, DreamText(dream)); }
+void SetLocationCell(TextStore& store, int row, int location) { store.SetCell(row, COLUMN_PLACE, PlaceText(location)); }
+void SetAgeCell(TextStore& store, int row, int age) { store.SetCell(row, COLUMN_AGE, FormatInt(age, 3)); }
+void SetDebutYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_DEBUT_YEAR, FormatInt(year, 3)); }
+void SetBirthYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_BIRTH_YEAR, FormatInt(year, 3)); }
+void SetCurAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_CUR_AVERAGE, FormatAverage(sum)); }
 void SetCurAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, 8 + ability, FormatInt(value, 3));
+  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_CUR_ABILITY + ability, FormatInt(value, 3));
 }
-void SetMaxAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, 13, FormatAverage(sum)); }
+void SetMaxAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_MAX_AVERAGE, FormatAverage(sum)); }
 void SetMaxAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, 14 + ability, FormatInt(value, 3));
+  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_MAX_ABILITY + ability, FormatInt(value, 3));
 }
-void SetAmbitionCell(TextStore& store, int row, int value) { store.SetCell(row, 19, FormatInt(value, 2)); }
-void SetLoyaltyCell(TextStore& store, int row, int value) { store.SetCell(row, 20, FormatInt(value, 2)); }
-void SetBraveryCell(TextStore& store, int row, int value) { store.SetCell(row, 21, FormatInt(value, 2)); }
-void SetCalmnessCell(TextStore& store, int row, int value) { store.SetCell(row, 22, FormatInt(value, 2)); }
+void SetAmbitionCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_AMBITION, FormatInt(value, 2)); }
+void SetLoyaltyCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_LOYALTY, FormatInt(value, 2)); }
+void SetBraveryCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_BRAVERY, FormatInt(value, 2)); }
+void SetCalmnessCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_CALMNESS, FormatInt(value, 2)); }
 void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType) {
-  store.SetCell(row, 23, GrowthTypeText(officer, growthType));
+  store.SetCell(row, COLUMN_GROWTH_TYPE, GrowthTypeText(officer, growthType));
 }
 
 }  // namespace velo

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <stdexcept>
 
 namespace velo {
 namespace {
@@ -145,6 +146,12 @@ bool Utf8ToCp949(std::string_view utf8, std::string& out) {
 std::string_view CutAtNul(const char* field, std::size_t width) {
   const void* nul = std::memchr(field, 0, width);
   return std::string_view(field, nul ? static_cast<const char*>(nul) - field : width);
+}
+
+std::string ToCp949(std::string_view utf8) {
+  std::string out;
+  if (!Utf8ToCp949(utf8, out)) throw std::invalid_argument("no code page 949 form: " + std::string(utf8));
+  return out;
 }
 
 }  // namespace velo

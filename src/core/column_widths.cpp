@@ -9,7 +9,7 @@ namespace velo {
 
 ColumnWidths DefaultColumnWidths() {
   ColumnWidths w;
-  for (int k = 0; k < 24; ++k) {
+  for (int k = 0; k < COLUMN_COUNT; ++k) {
     if (k == 0)
       w[k] = 62;
     else if (k == 5 || k == 6 || k == 7 || k == 13)
@@ -42,7 +42,7 @@ bool LoadColumnWidths(const std::string& path, ColumnWidths& widths) {
   if (!UsablePath(path, false)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  unsigned char bytes[24];
+  unsigned char bytes[COLUMN_COUNT];
   in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
   const auto got = static_cast<int>(in.gcount());
   for (int k = 0; k < got; ++k) widths[static_cast<std::size_t>(k)] = bytes[k];
@@ -53,8 +53,8 @@ bool SaveColumnWidths(const std::string& path, const ColumnWidths& widths) {
   if (!UsablePath(path, true)) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  char bytes[24];
-  for (int k = 0; k < 24; ++k) bytes[k] = static_cast<char>(std::clamp(widths[static_cast<std::size_t>(k)], 0, 255));
+  char bytes[COLUMN_COUNT];
+  for (int k = 0; k < COLUMN_COUNT; ++k) bytes[k] = static_cast<char>(std::clamp(widths[static_cast<std::size_t>(k)], 0, 255));
   out.write(bytes, sizeof bytes);
   out.close();
   return !out.fail();

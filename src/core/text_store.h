@@ -1,6 +1,8 @@
 // Rows of 24 cell texts (code page 949): the only store of what the list shows.
 #pragma once
 
+#include "columns.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ namespace velo {
 
 class TextStore {
 public:
-  static constexpr int kColumns = 24;
+  static constexpr int kColumns = COLUMN_COUNT;
   using Row = std::array<std::string, kColumns>;
 
   // Inserts an empty row at index (clamped to 0..RowCount()); returns its index.

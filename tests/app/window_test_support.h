@@ -6,8 +6,15 @@
 #include "modal_driver.h"
 #include "save_builder.h"
 
-#include "framework.h"
+#include "application.h"
+#include "commands.h"
+#include "dialog_support.h"
+#include "dialog_units.h"
+#include "fixed_layout_dialog.h"
 #include "main_window.h"
+#include "officer_list_model.h"
+#include "officer_table_view.h"
+#include "recent_files.h"
 #include "slots.h"
 #include "text_store.h"
 
@@ -47,7 +54,7 @@ inline void CloseModal(QWidget* w) {
   }
 }
 
-// The class name of a modal window without its namespace ("CQuizDlg").
+// The class name of a modal window without its namespace ("QuizAnswersDialog").
 inline QString ClassName(const QWidget* w) {
   const QString name = QString::fromLatin1(w->metaObject()->className());
   return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
@@ -114,7 +121,7 @@ inline void UseTemporaryProfile(const QString& folder) {
 // A row of the core's store as the window shows it.
 inline QStringList DecodedRow(const TextStore& store, int row) {
   QStringList cells;
-  for (int c = 0; c < TextStore::kColumns; ++c) cells << ui::FromCp949(store.GetCell(row, c));
+  for (int c = 0; c < TextStore::kColumns; ++c) cells << ui::fromCp949(store.GetCell(row, c));
   return cells;
 }
 

@@ -3,7 +3,7 @@
 #include "cli.h"
 #include "output.h"
 
-#include "load_save.h"
+#include "officer_list.h"
 #include "codepage.h"
 #include "save_builder.h"
 
@@ -223,11 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExportTest, SortsMatchClickingTheLoadedList) {
   const std::string path = Write(velo::test::FullSave(7));
   for (const std::vector<int>& clicks : std::vector<std::vector<int>>{{7}, {13, 13}, {23, 0, 4}, {19, 20, 19}}) {
-    OfficerReader reader;
-    CZelDoc doc;
-    TextStore store;
-    ASSERT_EQ(LoadSave(reader, doc, store, path, nullptr, false), LOAD_OK);
-    for (const int c : clicks) OnColumnClick(doc, store, c);
+    OfficerList list;
+    ASSERT_EQ(list.load(path, OfficerList::Names::Any), LOAD_OK);
+    for (const int c : clicks) list.clickColumn(c);
+    const TextStore& store = list.rows();
     std::string expected;
     for (int row = 0; row < store.RowCount(); ++row) {
       TextRow texts;

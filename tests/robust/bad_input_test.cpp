@@ -4,8 +4,10 @@
 #include "cells.h"
 #include "column_widths.h"
 #include "layout.h"
-#include "load_save.h"
-#include "person_card.h"
+#include "column_sort.h"
+#include "officer_list.h"
+#include "officer_card.h"
+#include "officer_search.h"
 #include "robust_util.h"
 #include "save_builder.h"
 #include "slots.h"
@@ -39,31 +41,28 @@ struct Shown {
 
 Shown ShowAll(const std::string& path) {
   Shown s;
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  s.result = LoadSave(reader, doc, store, path, &s.title);
-  s.year = doc.m_nYear;
-  for (int r = 0; r < store.RowCount(); ++r) s.rows.push_back(store.GetRow(r));
+  OfficerList list;
+  s.result = list.load(path);
+  s.title = list.title();
+  s.year = list.year();
+  for (int r = 0; r < list.rowCount(); ++r) s.rows.push_back(list.rows().GetRow(r));
   EXPECT_TRUE(LoadTreasureRows(path, s.treasures));
   s.description = ReadSlotDescription(path);
   return s;
 }
 
-std::vector<PersonCard> Find(const std::string& path, std::string_view name, int* result = nullptr) {
-  OfficerReader reader;
-  std::vector<PersonCard> cards;
-  const int r = FindOfficer(reader, path, name, 190, 5, [&](const PersonCard& c) { cards.push_back(c); });
+std::vector<OfficerCard> Find(const std::string& path, std::string_view name, int* result = nullptr) {
+  std::vector<OfficerCard> cards;
+  const int r = FindOfficer(path, name, 190, 5, [&](const OfficerCard& c) { cards.push_back(c); });
   if (result) *result = r;
-  EXPECT_FALSE(reader.m_file.IsOpen());
   return cards;
 }
 
-bool SameCards(const std::vector<PersonCard>& a, const std::vector<PersonCard>& b) {
+bool SameCards(const std::vector<OfficerCard>& a, const std::vector<OfficerCard>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (const CardField& f : CardFields)
-      if (a[i].*(f.member) != b[i].*(f.member)) return false;
+      if (f.Of(a[i]) != f.Of(b[i])) return false;
   return true;
 }
 
@@ -203,8 +202,8 @@ TEST_P(GarbageSave, LoadsWithReadableTextsAndNoMoreThan620Rows) {
     const auto cards = Find("Saveda03.s6", s.rows[r][0], &result);
     EXPECT_EQ(result, FIND_DONE);
     EXPECT_GE(cards.size(), 1u);
-    for (const PersonCard& card : cards)
-      for (const CardField& f : CardFields) EXPECT_TRUE(Readable(card.*(f.member))) << f.key;
+    for (const OfficerCard& card : cards)
+      for (const CardField& f : CardFields) EXPECT_TRUE(Readable(f.Of(card))) << f.key;
   }
 }
 
@@ -235,10 +234,9 @@ TEST_F(SaveWithUnassignedCodes, DecodesEveryCell) {
   save.Officer(1).RawName("\xA2\xE8" "A").StyleName("B").Status(2);
   save.Write("Saveda01.s6");
   EXPECT_TRUE(FinishesWithin(10, [] {
-    OfficerReader reader;
-    CZelDoc doc;
-    TextStore store;
-    if (LoadSave(reader, doc, store, "Saveda01.s6") != LOAD_OK || store.RowCount() != 2) return false;
+    OfficerList list;
+    if (list.load("Saveda01.s6") != LOAD_OK || list.rowCount() != 2) return false;
+    const TextStore& store = list.rows();
     for (int r = 0; r < 2; ++r)
       for (const std::string& cell : store.GetRow(r))
         if (!Readable(cell)) return false;
@@ -259,8 +257,9 @@ protected:
 };
 
 // The text a code gives: the table's entry, or "?" and the code for any other.
-std::string Expected(const char* const* table, int count, int code) {
-  return code >= 0 && code < count ? std::string(table[code]) : "?" + std::to_string(code);
+template <std::size_t N>
+std::string Expected(const std::array<std::string, N>& table, int count, int code) {
+  return code >= 0 && code < count ? table[static_cast<std::size_t>(code)] : "?" + std::to_string(code);
 }
 
 TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
@@ -280,10 +279,9 @@ TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
   for (int t = 0; t < 7; ++t) save.Treasure(t, "T" + std::to_string(t), ownedCodes[t] + 128);
   save.Write("Saveda05.s6");
 
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda05.s6"), LOAD_OK);
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda05.s6"), LOAD_OK);
+  const TextStore& store = list.rows();
 
   if (field == CodeField::Status) {
     ASSERT_EQ(store.RowCount(), 1);  // only code 2 lists
@@ -295,35 +293,35 @@ TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
     SCOPED_TRACE("code " + std::to_string(code));
     const int row = code + 128;
     if (field == CodeField::Place) {
-      EXPECT_EQ(store.GetCell(row, 3), Expected(PlaceNames, PLACE_COUNT, code));
+      EXPECT_EQ(store.GetCell(row, 3), Expected(PlaceNames(), PLACE_COUNT, code));
     } else if (field == CodeField::Dream) {
-      EXPECT_EQ(store.GetCell(row, 2), Expected(DreamNames, DREAM_COUNT, code));
+      EXPECT_EQ(store.GetCell(row, 2), Expected(DreamNames(), DREAM_COUNT, code));
     }
 
     // The search shows every officer whatever its status, with the status text.
     const auto cards = Find("Saveda05.s6", NameOf(code));
     ASSERT_EQ(cards.size(), 1u);
-    const PersonCard& card = cards[0];
+    const OfficerCard& card = cards[0];
     switch (field) {
       case CodeField::Status:
-        EXPECT_EQ(card.m_strNameTitle, NameOf(code) + "(" + Expected(StatusNames, STATUS_COUNT, code) + ")");
+        EXPECT_EQ(card.nameTitle, NameOf(code) + "(" + Expected(StatusNames(), STATUS_COUNT, code) + ")");
         break;
       case CodeField::Place:
-        EXPECT_EQ(card.m_strPlace, Expected(PlaceNames, PLACE_COUNT, code));
+        EXPECT_EQ(card.place, Expected(PlaceNames(), PLACE_COUNT, code));
         break;
       case CodeField::Dream:
-        EXPECT_EQ(card.m_strDream, Expected(DreamNames, DREAM_COUNT, code));
+        EXPECT_EQ(card.dream, Expected(DreamNames(), DREAM_COUNT, code));
         break;
     }
-    for (const CardField& f : CardFields) EXPECT_TRUE(Readable(card.*(f.member))) << f.key;
+    for (const CardField& f : CardFields) EXPECT_TRUE(Readable(f.Of(card))) << f.key;
   }
 
   std::vector<TreasureRow> rows;
   ASSERT_TRUE(LoadTreasureRows("Saveda05.s6", rows));
   for (int t = 0; t < 7; ++t) {
     const int code = ownedCodes[t];
-    const std::string place = field == CodeField::Place ? Expected(PlaceNames, PLACE_COUNT, code & 0xFF)
-                                                        : std::string(PlaceNames[0]);
+    const std::string place = field == CodeField::Place ? Expected(PlaceNames(), PLACE_COUNT, code & 0xFF)
+                                                        : std::string(PlaceNames()[0]);
     EXPECT_EQ(rows[static_cast<std::size_t>(t)].owner, PadRight(place, 4) + "(" + NameOf(code) + ":)") << code;
   }
 }
@@ -376,21 +374,17 @@ TEST_P(UnreadableSlot, EveryReaderFailsAndTheListStays) {
   const std::vector<unsigned char> bytes = Sample().Data();
   Make(GetParam(), "Saveda01.s6", std::string(bytes.begin(), bytes.end()));
 
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  std::string title;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda02.s6", &title), LOAD_OK);
-  const auto rowsBefore = store.RowCount();
-  const std::string titleBefore = title;
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda02.s6"), LOAD_OK);
+  const auto rowsBefore = list.rowCount();
+  const std::string titleBefore = list.title();
 
-  EXPECT_EQ(LoadSave(reader, doc, store, "Saveda01.s6", &title), LOAD_CANNOT_OPEN);
-  EXPECT_FALSE(reader.m_file.IsOpen());
-  EXPECT_EQ(store.RowCount(), rowsBefore);
-  EXPECT_EQ(doc.m_strFileName, "Saveda02.s6");
-  EXPECT_EQ(doc.m_nSlot, 2);
-  EXPECT_EQ(doc.m_nYear, 190);
-  EXPECT_EQ(title, titleBefore);
+  EXPECT_EQ(list.load("Saveda01.s6"), LOAD_CANNOT_OPEN);
+  EXPECT_EQ(list.rowCount(), rowsBefore);
+  EXPECT_EQ(list.path(), "Saveda02.s6");
+  EXPECT_EQ(list.slot(), 2);
+  EXPECT_EQ(list.year(), 190);
+  EXPECT_EQ(list.title(), titleBefore);
 
   int result = 0;
   EXPECT_TRUE(Find("Saveda01.s6", Cp949("가나다"), &result).empty());
@@ -410,17 +404,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSlot,
 TEST_F(InScratchDir, SaveUnderAnotherNameIsRefused) {
   Sample().Write("Saveda02.s6");
   Sample().Write("saveda01.s6");
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  std::string title;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda02.s6", &title), LOAD_OK);
-  const int rows = store.RowCount();
-  EXPECT_EQ(LoadSave(reader, doc, store, "saveda01.s6", &title), LOAD_NOT_A_SAVE);
-  EXPECT_FALSE(reader.m_file.IsOpen());
-  EXPECT_EQ(store.RowCount(), rows);
-  EXPECT_EQ(doc.m_strFileName, "saveda01.s6");
-  EXPECT_EQ(doc.m_nSlot, 2);
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda02.s6"), LOAD_OK);
+  const int rows = list.rowCount();
+  EXPECT_EQ(list.load("saveda01.s6"), LOAD_NOT_A_SAVE);
+  EXPECT_EQ(list.rowCount(), rows);
+  EXPECT_EQ(list.path(), "saveda01.s6");
+  EXPECT_EQ(list.slot(), 2);
 }
 
 // ------------------------------------------------------------- the save goes away during a search
@@ -437,11 +427,10 @@ TEST_P(SaveVanishes, SearchReportsCannotOpen) {
   save.Write("Saveda01.s6");
   if (GetParam() == Vanish::BeforeSearch) fs::remove("Saveda01.s6");
 
-  OfficerReader reader;
   int shown = 0;
   int matches = -1;
-  const int result = FindOfficer(reader, "Saveda01.s6", Cp949("가나다"), 190, 5,
-                                 [&](const PersonCard&) {
+  const int result = FindOfficer("Saveda01.s6", Cp949("가나다"), 190, 5,
+                                 [&](const OfficerCard&) {
                                    ++shown;
                                    fs::remove("Saveda01.s6");
                                    if (GetParam() == Vanish::ReplacedByFolderWhileCardShows)
@@ -451,7 +440,6 @@ TEST_P(SaveVanishes, SearchReportsCannotOpen) {
   EXPECT_EQ(result, FIND_CANNOT_OPEN);
   EXPECT_EQ(shown, GetParam() == Vanish::BeforeSearch ? 0 : 1);
   EXPECT_EQ(matches, shown);
-  EXPECT_FALSE(reader.m_file.IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(When, SaveVanishes,
