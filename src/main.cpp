@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   }
 
 #ifdef FINDVELO_HAVE_GUI
-  return velo::app::RunWindow(argc, argv, inv.file);
+  return velo::app::RunWindow(argc, argv);
 #else
   std::cerr << "findvelo: built without the window; use --list, --treasures, --find or --quiz.\n";
   return 2;

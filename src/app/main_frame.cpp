@@ -4,12 +4,15 @@
 #include "framework.h"
 #include "app_icon.h"
 #include "icons.h"
+#include "load_save.h"
 #include "messages.h"
 #include "profile.h"
+#include "slots.h"
 #include "zel_app.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -238,17 +241,32 @@ void CMainFrame::SetDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::Tr(msg::kWindowTitle));
 }
 
-bool CMainFrame::OpenDocumentFile(const QString& path) {
+bool EnterFolderOfSave(const QString& path) {
   const QFileInfo info(path);
-  QFile file(path);
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+  if (!info.isFile() || SlotFromFileName(info.fileName().toStdString()) == -1) return false;
+  const QString folder = info.absolutePath();
+  if (QFileInfo(folder) == QFileInfo(QDir::currentPath())) return true;
+  return QDir::setCurrent(folder);
+}
+
+int CMainFrame::OpenDocumentFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || !QFile(path).open(QIODevice::ReadOnly)) {
     ui::ShowMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
-    return false;
+    return LOAD_CANNOT_OPEN;
   }
-  file.close();  // the document reads nothing from it
-  SetDocumentTitle(info.fileName());
-  AddToRecentFileList(info.absoluteFilePath());
-  return true;
+  const QString absolute = info.absoluteFilePath();
+  // A slot file is read by its slot name in its own folder; any other name
+  // takes the "not a save" answer of the loading path.
+  const std::string name =
+      EnterFolderOfSave(absolute) ? info.fileName().toStdString() : QFile::encodeName(absolute).toStdString();
+  const int result = m_view->OpenSave(name);
+  if (result == LOAD_OK) {
+    AddToRecentFileList(absolute);
+  } else if (result == LOAD_CANNOT_OPEN) {
+    ui::ShowMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
+  }
+  return result;
 }
 
 bool CMainFrame::RunExitSequence() {

@@ -20,6 +20,12 @@ class QToolBar;
 
 namespace velo::app {
 
+// Makes the folder of the slot file at `path` the current folder (the game
+// folder of Open, Next, Prev and the width file). False, changing nothing,
+// for a path that is not an existing file with a slot name, or when the
+// folder cannot be entered.
+bool EnterFolderOfSave(const QString& path);
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 public:
@@ -45,10 +51,14 @@ public:
   // Re-evaluates every command's enabled state and the toggles' check marks.
   void UpdateCommandUI();
 
-  // The document-opening path (command line, dropped file): the title becomes
-  // "NAME - Ver1104+4" and the file enters the recent-file list. A file that
-  // cannot be opened gives a message and false; nothing else changes.
-  bool OpenDocumentFile(const QString& path);
+  // A save named on the command line, dropped on the window or opened from a
+  // file manager: loaded as Open loads a slot (velo::LoadResult). A slot file
+  // makes its folder the current one first, so that Open, Next, Prev and the
+  // width file work on the folder it came from. A name that is not a slot
+  // name gets the "not a save" message; a file that cannot be opened (gone,
+  // a folder, unreadable) gets a message naming it and changes nothing. Only
+  // a loaded save enters the recent-file list.
+  int OpenDocumentFile(const QString& path);
   QString DocumentTitle() const { return m_strTitle; }
 
   // Whether closing shows the farewell dialog (on by default).

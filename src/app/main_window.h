@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands.h"
+#include "font_check.h"
 #include "main_frame.h"
 #include "officer_list_model.h"
 #include "profile.h"

@@ -2,10 +2,13 @@
 
 #include "dialogs.h"
 #include "app_icon.h"
+#include "font_check.h"
+#include "load_save.h"
 #include "main_frame.h"
 #include "profile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -27,9 +30,13 @@ CZelApp::~CZelApp() = default;
 
 bool CZelApp::InitInstance(const QString& file) {
   RecentFiles();  // the profile is read once at start
+  // A named save's folder is entered before the window exists, so that the
+  // list starts with the width file of that folder.
+  const QString path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+  if (!path.isEmpty()) EnterFolderOfSave(path);
   m_pMainWnd = std::make_unique<CMainFrame>();
   CMainFrame* frame = m_pMainWnd.get();
-  if (!file.isEmpty() && !frame->OpenDocumentFile(file)) {
+  if (!path.isEmpty() && frame->OpenDocumentFile(path) == LOAD_CANNOT_OPEN) {
     m_pMainWnd.reset();
     return false;
   }
@@ -43,6 +50,7 @@ bool CZelApp::InitInstance(const QString& file) {
   connect(qApp, &QCoreApplication::aboutToQuit, frame, [frame] { frame->RunExitSequence(); });
 
   frame->show();
+  WarnIfNoHangulFont();
   return true;
 }
 

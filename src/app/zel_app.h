@@ -18,9 +18,10 @@ public:
   explicit CZelApp(QObject* parent = nullptr);
   ~CZelApp() override;
 
-  // Start-up: creates the main window, takes a file named on the command line
-  // through the document-opening path and shows the window. False (no window
-  // left) when that file cannot be opened.
+  // Start-up: creates the main window, loads a save named on the command line
+  // (CMainFrame::OpenDocumentFile) and shows the window. False (no window
+  // left) when that file cannot be opened; a name that is not a slot name
+  // leaves the window with its message and the Open Error title.
   bool InitInstance(const QString& file);
   CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
 

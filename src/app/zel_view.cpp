@@ -88,15 +88,21 @@ void CZelView::SetLoaded(int loaded) {
   emit loadedChanged(loaded);
 }
 
-void CZelView::OnFileOpen() {
-  ui::CFileLoadDlg chooser;
-  if (chooser.exec() != QDialog::Accepted) return;
-  if (LoadSave(chooser.GetPath()) == LOAD_OK) {
+int CZelView::OpenSave(const std::string& path) {
+  const int result = LoadSave(path);
+  if (result == LOAD_OK) {
     SetLoaded(1);
   } else {
     SetLoaded(0);
     emit titleChanged(ui::Tr(msg::kOpenErrorTitle));
   }
+  return result;
+}
+
+void CZelView::OnFileOpen() {
+  ui::CFileLoadDlg chooser;
+  if (chooser.exec() != QDialog::Accepted) return;
+  OpenSave(chooser.GetPath());
 }
 
 // Next and Prev: try the following slots in one direction, wrapping round,

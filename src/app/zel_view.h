@@ -33,6 +33,11 @@ public:
   // nothing; -2 shows "Velo의 세이브화일이 아닙니다.".
   int LoadSave(const std::string& path);
 
+  // What Open does with the chooser's answer, also the path of a save named
+  // on the command line or dropped on the window: LoadSave, then the loaded
+  // flag follows the result and a failure titles the window "Open Error".
+  int OpenSave(const std::string& path);
+
   // Command handlers.
   void OnFileOpen();
   void OnFileNext();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -511,38 +512,88 @@ private slots:
 
   // ------------------------------------------------------------ document-opening path
 
+  // A save named on the command line loads as Open loads a slot, from its
+  // own folder: that folder becomes the current one, so its width file,
+  // Next and Prev are the ones of the folder the save came from.
   void commandLineFile_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("bare name") << "notes.txt" << U("notes.txt - Ver1104+4");
-    QTest::newRow("in a folder") << "sub/Saveda01.s6" << U("Saveda01.s6 - Ver1104+4");
-    QTest::newRow("Korean name") << U("기록.dat") << U("기록.dat - Ver1104+4");
+    QTest::addColumn<QString>("folder");  // the save's folder under the fixture, "" for the fixture itself
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("current folder") << "" << false;
+    QTest::newRow("relative folder") << "game" << false;
+    QTest::newRow("absolute path") << "game" << true;
+    QTest::newRow("blanks and Hangul") << U("Program Files/게임 폴더") << true;
   }
 
   void commandLineFile() {
-    QFETCH(QString, file);
-    QFETCH(QString, title);
-    FixtureFolder folder;
-    QDir(folder.Path()).mkdir(QStringLiteral("sub"));
-    QVERIFY(WriteFile(folder.FilePath(file), "anything"));
-    folder.WriteSlot(1, velo::test::SlotSave(1));
+    QFETCH(QString, folder);
+    QFETCH(bool, absolute);
+    FixtureFolder fixture;
+    const QString gameFolder = folder.isEmpty() ? fixture.Path() : fixture.FilePath(folder);
+    QVERIFY(QDir().mkpath(gameFolder));
+    const QDir game(gameFolder);
+    for (int slot : {2, 3}) velo::test::SlotSave(slot).Write(game.filePath(QString::fromStdString(SlotFileName(slot))).toStdString());
+    QByteArray widths(24, '\0');
+    for (int k = 0; k < 24; ++k) widths[k] = static_cast<char>(30 + k);
+    QVERIFY(WriteFile(game.filePath(QStringLiteral("FindVelo.Zel")), widths));
+    const QString relative = folder.isEmpty() ? QStringLiteral("Saveda02.s6") : folder + QStringLiteral("/Saveda02.s6");
+    const QString file = absolute ? game.filePath(QStringLiteral("Saveda02.s6")) : relative;
 
     CZelApp app;
+    WindowDriver unexpected([](QWidget* w) { QFAIL(qPrintable(velo::test::ClassName(w))); });
     QVERIFY(app.InitInstance(file));
     CMainFrame* frame = app.MainFrame();
-    QVERIFY(frame != nullptr);
-    QVERIFY(frame->isVisible());
+    QVERIFY(frame != nullptr && frame->isVisible());
     frame->SetShowFarewell(false);
-    QCOMPARE(frame->windowTitle(), title);
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
+    QCOMPARE(frame->View()->model()->rowCount(), 2);
+    QCOMPARE(frame->View()->IsLoaded(), 1);
+    QVERIFY(frame->IsCommandEnabled(ID_FILE_NEXT));
+    QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(gameFolder));
+    QCOMPARE(WidthBytes(frame->View()->GetColumnWidths()), widths);
+
+    // Next steps to the following slot of the same folder.
+    QVERIFY(frame->RunCommand(ID_FILE_NEXT));
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(3));
+    QCOMPARE(frame->View()->model()->rowCount(), 3);
+    QCOMPARE(unexpected.Handled(), 0);
+  }
+
+  // Any other name gets the loading path's answer: the "not a save" message,
+  // the Open Error title, no rows and the commands that need a save grey; the
+  // window stays, the folder and the recent-file list do not change.
+  void commandLineNotASave_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("another name") << "notes.txt";
+    QTest::newRow("slot name in lower case") << "saveda01.s6";
+    QTest::newRow("slot number out of range") << "sub/Saveda11.s6";
+    QTest::newRow("Korean name") << U("기록.s6");
+  }
+
+  void commandLineNotASave() {
+    QFETCH(QString, file);
+    FixtureFolder folder;
+    QDir(folder.Path()).mkdir(QStringLiteral("sub"));
+    velo::test::SlotSave(1).Write(folder.FilePath(file).toStdString());  // a real save under a wrong name
+    const QStringList recentBefore = RecentFiles();
+
+    CZelApp app;
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(app.InitInstance(file));
+    CMainFrame* frame = app.MainFrame();
+    QVERIFY(frame != nullptr && frame->isVisible());
+    frame->SetShowFarewell(false);
+    QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
+    QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
     QCOMPARE(frame->View()->model()->rowCount(), 0);
     QCOMPARE(frame->View()->IsLoaded(), 0);
-    QCOMPARE(RecentFiles().value(0), QFileInfo(folder.FilePath(file)).absoluteFilePath());
-
-    // Open then works as usual.
-    WindowDriver driver([](QWidget* w) { qobject_cast<ui::CFileLoadDlg*>(w)->SlotButton(1)->click(); });
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
-    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame->View()->model()->rowCount(), 1);
+    QVERIFY(!frame->IsCommandEnabled(ID_FILE_RELOAD));
+    QCOMPARE(RecentFiles(), recentBefore);
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder.Path()));
   }
 
   void commandLineFileMissing_data() {
@@ -585,31 +636,57 @@ private slots:
 
   void droppedFile() {
     FixtureFolder folder;
-    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("dropped.s6")), "x"));
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    const QDir other(folder.FilePath(QStringLiteral("other")));
+    QVERIFY(QDir().mkpath(other.path()));
+    velo::test::SlotSave(4).Write(other.filePath(QStringLiteral("Saveda04.s6")).toStdString());
+    velo::test::SlotSave(5).Write(other.filePath(QStringLiteral("Saveda05.s6")).toStdString());
+    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("notes.txt")), "x"));
+
     CMainFrame frame;
+    frame.SetShowFarewell(false);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("dropped.s6")))});
-    const QPoint at(frame.width() / 2, frame.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &drop);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
-    QCOMPARE(frame.DocumentTitle(), U("dropped.s6"));
-    QCOMPARE(RecentFiles().value(0), folder.FilePath(QStringLiteral("dropped.s6")));
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    const auto drop = [&](const QString& path) {
+      QMimeData mime;
+      mime.setUrls({QUrl::fromLocalFile(path)});
+      const QPoint at(frame.width() / 2, frame.height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &enter);
+      QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &dropped);
+      return enter.isAccepted() && dropped.isAccepted();
+    };
 
-    // A file that went away before the drop arrived: a message, nothing else.
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("gone.s6")))});
-    WindowDriver driver(velo::test::CloseModal);
-    QDragEnterEvent enterGone(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enterGone);
-    QDropEvent dropGone(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &dropGone);
-    QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
+    // A slot of another folder loads, and that folder is now the game folder.
+    QVERIFY(drop(other.filePath(QStringLiteral("Saveda04.s6"))));
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
+    QCOMPARE(frame.View()->model()->rowCount(), 4);
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
+    QVERIFY(frame.RunCommand(ID_FILE_NEXT));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+
+    // A file that went away before the drop arrived: a message naming it, nothing else.
+    QVERIFY(drop(other.filePath(QStringLiteral("gone.s6"))));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.value(0).contains(QStringLiteral("gone.s6")), qPrintable(texts.value(0)));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+    QCOMPARE(frame.View()->IsLoaded(), 1);
+
+    // Not a save: the message of Open, and the window no longer claims a save.
+    QVERIFY(drop(folder.FilePath(QStringLiteral("notes.txt"))));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.value(1), U("Velo의 세이브화일이 아닙니다."));
+    QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
+    QCOMPARE(frame.View()->IsLoaded(), 0);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
   }
 
   void quitWhenIdle() {

@@ -303,9 +303,10 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR})
       QVERIFY(frame->RunCommand(id));
 
-    // Files dropped on the window take the document-opening path.
-    QVERIFY(frame->OpenDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())));
-    QVERIFY(frame->OpenDocumentFile(QStringLiteral("link.s6")));
+    // Files dropped on the window load as Open loads; a link with another
+    // name is not a save.
+    QCOMPARE(frame->OpenDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())), 0);
+    QCOMPARE(frame->OpenDocumentFile(QStringLiteral("link.s6")), -2);
 
     // A column dragged wide, so that the width file has something to say; then exit.
     header->resizeSection(0, 300);
