@@ -21,7 +21,7 @@ foreach(size 16 24 32 48 64 128 256)
   list(APPEND icon_files usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 set(wanted usr/bin/findvelo usr/share/man/man1/findvelo.1.gz
-           usr/share/doc/findvelo/copyright usr/share/doc/findvelo/changelog.Debian.gz)
+           usr/share/doc/findvelo/copyright usr/share/doc/findvelo/changelog.gz)
 if(GUI)
   list(APPEND wanted usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
                      usr/share/mime/packages/${APP_ID}.xml ${icon_files})
