@@ -24,6 +24,7 @@ execute_process(COMMAND dpkg-deb --field "${debs}" Package Version Architecture 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dpkg-deb cannot read ${debs}")
 endif()
+string(REGEX REPLACE "\n +" " " fields "${fields}")  # long fields come folded
 set(want_fields "Package: findvelo" "Version: ${VERSION}" "Section: utils"
                 "Maintainer: [^<\n]+ <[^@>]+@findvelo\\.org>\n" "Depends: .*libc6" "Depends: .*libstdc\\+\\+6")
 if(GUI)
@@ -85,4 +86,14 @@ endif()
 execute_process(COMMAND gzip -dc "${root}/usr/share/man/man1/findvelo.1.gz" OUTPUT_VARIABLE man)
 if(NOT man MATCHES "\n\\.TH FINDVELO 1 ")
   message(FATAL_ERROR "/usr/share/man/man1/findvelo.1.gz is not the man page")
+endif()
+
+# lintian: no error and no warning. This build is not the package build
+# (scripts/package adds Debian's hardening flags), so its infos are not judged.
+if(LINTIAN)
+  execute_process(COMMAND "${LINTIAN}" --pedantic --fail-on error,warning "${debs}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lintian (${rc}):\n${out}${err}")
+  endif()
 endif()
