@@ -215,8 +215,13 @@
   }
 
   // The whole list in one go, then the first row takes the focus stop.
+  const timing = {};
   function renderRows() {
-    rowsEl.innerHTML = core.rowsHtml();
+    timing.html0 = performance.now();
+    const html = core.rowsHtml();
+    timing.html1 = performance.now();
+    rowsEl.innerHTML = html;
+    timing.dom = performance.now();
     const first = rowsEl.firstElementChild;
     if (first) first.tabIndex = 0;
     listWrap.hidden = false;
@@ -301,8 +306,17 @@
   // benchmark runs from here to the painted list).
   async function openSlot(name) {
     const started = performance.now();
-    await refresh(name, true);
-    const result = core.openFile(name);
+    let result;
+    try {
+      const bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
+      timing.read = performance.now();
+      // Search, catalog and the other slot commands read the file again
+      // into the folder when they run.
+      result = core.openBytes(name, bytes);
+    } catch {
+      core.removeFile(name);
+      result = core.openFile(name);
+    }
     if (result.result === -2) await showMessage(msg.notASave);
     if (result.result !== 0) {
       setTitle(msg.openErrorTitle);
@@ -312,7 +326,12 @@
     showLoad(result);
     focusRow(rowsEl.firstElementChild);
     requestAnimationFrame(() => requestAnimationFrame(() => {
-      window.findveloLastLoad = { name, rows: result.rowCount, ms: performance.now() - started };
+      const painted = performance.now();
+      window.findveloLastLoad = {
+        name, rows: result.rowCount, ms: painted - started,
+        phases: { read: timing.read - started, load: timing.html0 - timing.read, texts: timing.html1 - timing.html0,
+          table: timing.dom - timing.html1, paint: painted - timing.dom },
+      };
       document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
     }));
   }

@@ -30,6 +30,8 @@ SaveBuilder EdgeSave() {
   listed("조", "운").StyleName("").Max({40, 90, 40, 40, 40}).Cur({30, 70, 30, 30, 30}).BirthYear(190);
   listed("가", "나").Location(60).Dream(20).Growth(3).Max({90, 10, 90, 90, 90}).BirthYear(150);
   listed("\"인", "용\"").StyleName("'").Max({1, 2, 3, 4, 5}).BirthYear(200);
+  // Codes outside code page 949 (lead C8 with a trail below A1): U+FFFD on every platform.
+  save.Officer(record++).Status(2).RawName(std::string("\xC8\x41\xC8\x42", 4) + std::string(8, '\0'));
   // Not listed: another 조운 with another status, and a status-2 record in the skipped range.
   save.Officer(record++).Status(5).Name("조", "운").StyleName("자룡").Max({99, 99, 99, 99, 99}).BirthYear(160);
   save.Officer(530).Status(2).Name("숨", "은");
