@@ -162,18 +162,26 @@ describe('cards', () => {
       assert.equal(Object.keys(card).length, 21);
     };
 
+    const card = dialog(page, '장수정보');
+    const closeCard = async () => {
+      await page.keyboard.press('Escape');
+      await card.waitFor({ state: 'hidden' });
+      await page.waitForFunction(() => document.activeElement?.closest('#rows tr'));
+    };
     await page.locator('#officers tbody tr').nth(2).dblclick();
-    assert.equal(await dialog(page, '장수정보').isVisible(), true);
+    await card.waitFor();
     await check(2);
-    await page.keyboard.press('Escape');
     // The focus is back on the row; arrow keys move it, Enter opens the card.
+    await closeCard();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
+    await card.waitFor();
     await check(4);
-    await page.keyboard.press('Escape');
+    await closeCard();
     await page.keyboard.press('End');
     await page.keyboard.press('Enter');
+    await card.waitFor();
     await check(rows.length - 1);
   });
 });
