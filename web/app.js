@@ -24,6 +24,7 @@
   // A folder picked with the browser's folder picker is listed again for
   // every chooser, as the window's chooser looks at the folder anew.
   let folderHandle = null;
+  let queue = Promise.resolve();  // see run()
   const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
   const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
 
@@ -117,12 +118,12 @@
     return true;
   }
 
-  async function afterNewFolder(ok) {
-    if (!ok) {
-      await showMessage(msg.notASave);
-      return;
-    }
-    await openCommand();
+  // New files given by the picker or a drop: the chooser opens on them, in
+  // turn with the commands.
+  function afterNewFolder(ok) {
+    queue = queue.then(() => (ok ? openCommand() : showMessage(msg.notASave)))
+      .catch((error) => { statusEl.textContent = String(error); });
+    return queue;
   }
 
   async function pickFolder() {
@@ -452,21 +453,19 @@
     await runDialog($('about'), $('about').querySelector('button'));
   }
 
-  // One runner for buttons and keys: a command that needs a save does
-  // nothing while none is loaded, and one command runs at a time.
-  let busy = false;
+  // One runner for buttons and keys: commands run one after the other (one
+  // asked for while another is finishing waits for it), and a command that
+  // needs a save does nothing while none is loaded.
   const handlers = {
     folder: pickFolder, open: openCommand, prev: () => stepCommand(-1), reload: reloadCommand,
     next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, about: aboutCommand,
   };
-  async function run(key) {
-    if (busy || commands[key].disabled || anyDialogOpen()) return;
-    busy = true;
-    try {
+  function run(key) {
+    queue = queue.then(async () => {
+      if (commands[key].disabled || anyDialogOpen()) return;
       await handlers[key]();
-    } finally {
-      busy = false;
-    }
+    }).catch((error) => { statusEl.textContent = String(error); });
+    return queue;
   }
   for (const [key, button] of Object.entries(commands)) button.addEventListener('click', () => run(key));
   $('pick-folder').addEventListener('click', () => run('folder'));
