@@ -19,11 +19,25 @@ public:
   bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
   void Reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
   // Converts as much as it can; returns iconv's result and errno in err.
+  // A converter that moves the output backwards or past its end (the
+  // WebAssembly C library does so for some codes it does not know) is taken
+  // as refusing the input: nothing is consumed or written.
   size_t Run(const char*& in, size_t& inLeft, char*& out, size_t& outLeft, int& err) {
     char* src = const_cast<char*>(in);
+    char* const outStart = out;
+    const size_t inStartLeft = inLeft;
+    const size_t outStartLeft = outLeft;
     errno = 0;
     size_t r = iconv(m_cd, &src, &inLeft, &out, &outLeft);
     err = errno;
+    if (out < outStart || outLeft > outStartLeft || static_cast<size_t>(out - outStart) + outLeft != outStartLeft ||
+        inLeft > inStartLeft) {
+      out = outStart;
+      outLeft = outStartLeft;
+      inLeft = inStartLeft;
+      err = EILSEQ;
+      return static_cast<size_t>(-1);
+    }
     in = src;
     return r;
   }
