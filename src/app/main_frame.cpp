@@ -6,6 +6,7 @@
 #include "icons.h"
 #include "messages.h"
 #include "profile.h"
+#include "regular_file.h"
 #include "zel_app.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -26,6 +26,10 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace velo::app {
 
 namespace {
@@ -34,11 +38,15 @@ constexpr const char* kLockTexts[3] = {"CAP", "NUM", "SCRL"};
 constexpr const char* kLockNames[3] = {"Caps Lock", "Num Lock", "Scroll Lock"};
 constexpr int kIndicatorPeriodMs = 500;
 
-QList<QString> LocalFiles(const QMimeData* mime) {
-  QList<QString> files;
+// The dropped local files as the file system spells them: the URL's
+// percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> files;
   if (mime == nullptr || !mime->hasUrls()) return files;
   for (const QUrl& url : mime->urls()) {
-    if (url.isLocalFile()) files << url.toLocalFile();
+    if (!url.isLocalFile()) continue;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
   }
   return files;
 }
@@ -239,15 +247,18 @@ void CMainFrame::SetDocumentTitle(const QString& title) {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
-  const QFileInfo info(path);
-  QFile file(path);
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    ui::ShowMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
+  return OpenDocumentFile(QFile::encodeName(path).toStdString());
+}
+
+bool CMainFrame::OpenDocumentFile(const std::string& path) {
+  // Opened without blocking and checked on the descriptor: a FIFO or device
+  // under the name is refused, not waited on.
+  if (ProbeRegularFile(path) != FileStatus::Ok) {
+    ui::ShowMessage(ui::Tr(msg::kCannotOpenDocument) + ui::PrintablePath(path));
     return false;
   }
-  file.close();  // the document reads nothing from it
-  SetDocumentTitle(info.fileName());
-  AddToRecentFileList(info.absoluteFilePath());
+  SetDocumentTitle(ui::PrintablePath(std::filesystem::path(path).filename().string()));
+  AddToRecentFileList(QFile::decodeName(QByteArray::fromStdString(path)));
   return true;
 }
 
@@ -264,15 +275,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  const QList<QString> files = LocalFiles(event->mimeData());
-  if (files.isEmpty()) return;
+  const std::vector<std::string> files = LocalFiles(event->mimeData());
+  if (files.empty()) return;
   event->acceptProposedAction();
   activateWindow();
-  for (const QString& file : files) OpenDocumentFile(file);
+  for (const std::string& file : files) OpenDocumentFile(file);
 }
 
 }  // namespace velo::app

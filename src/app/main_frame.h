@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <map>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -47,7 +48,10 @@ public:
 
   // The document-opening path (command line, dropped file): the title becomes
   // "NAME - Ver1104+4" and the file enters the recent-file list. A file that
-  // cannot be opened gives a message and false; nothing else changes.
+  // cannot be opened as a regular file gives a message and false; nothing
+  // else changes. `path` is the file system's bytes as given (a name need not
+  // be valid UTF-8); the QString form takes the file system's encoding.
+  bool OpenDocumentFile(const std::string& path);
   bool OpenDocumentFile(const QString& path);
   QString DocumentTitle() const { return m_strTitle; }
 

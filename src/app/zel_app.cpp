@@ -6,6 +6,7 @@
 #include "profile.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -26,10 +27,14 @@ CZelApp::CZelApp(QObject* parent) : QObject(parent) {
 CZelApp::~CZelApp() = default;
 
 bool CZelApp::InitInstance(const QString& file) {
+  return InitInstance(file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString());
+}
+
+bool CZelApp::InitInstance(const std::string& file) {
   RecentFiles();  // the profile is read once at start
   m_pMainWnd = std::make_unique<CMainFrame>();
   CMainFrame* frame = m_pMainWnd.get();
-  if (!file.isEmpty() && !frame->OpenDocumentFile(file)) {
+  if (!file.empty() && !frame->OpenDocumentFile(file)) {
     m_pMainWnd.reset();
     return false;
   }
@@ -49,10 +54,17 @@ bool CZelApp::InitInstance(const QString& file) {
 void CZelApp::QuitWhenIdle() {
   CMainFrame* frame = m_pMainWnd.get();
   if (frame == nullptr) return;
-  QTimer::singleShot(0, frame, [frame] {
+  QTimer::singleShot(0, this, &CZelApp::EndWithoutFarewell);
+}
+
+void CZelApp::EndWithoutFarewell() {
+  if (CMainFrame* frame = m_pMainWnd.get()) {
     frame->SetShowFarewell(false);
-    frame->close();
-  });
+    frame->close();  // the exit sequence, unless it already ran
+  }
+  // Also when the exit sequence already ran and a farewell is up, or a modal
+  // dialog holds the close back: every event loop ends.
+  QCoreApplication::quit();
 }
 
 void CZelApp::OnAppAbout() {
