@@ -634,11 +634,12 @@ private slots:
   void commandLineFileNotUtf8() {
     FixtureFolder folder;
     const std::string name = "bad\xFF.s6";
-    {
-      std::FILE* f = std::fopen((QFile::encodeName(folder.Path()).toStdString() + "/" + name).c_str(), "wb");
-      QVERIFY(f != nullptr);
-      std::fclose(f);
-    }
+    const std::string path = QFile::encodeName(folder.Path()).toStdString() + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    QVERIFY(f != nullptr);
+    std::fclose(f);
+    // Qt cannot name the file to remove it with its folder.
+    const auto remove = qScopeGuard([&] { std::remove(path.c_str()); });
     CZelApp app;
     WindowDriver driver(velo::test::CloseModal);
     QVERIFY(app.InitInstance(name));
