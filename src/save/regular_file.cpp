@@ -107,19 +107,19 @@ FileStatus ReadRegularFile(const std::string& path, std::size_t maxBytes, std::v
   if (status != FileStatus::Ok) return status;
   Descriptor file(fd);
 
-  std::vector<unsigned char> data(maxBytes);
+  bytes.resize(maxBytes);  // reuses the caller's buffer from an earlier read
   std::size_t got = 0;
   while (got < maxBytes) {
-    const ssize_t n = ::read(file.Get(), data.data() + got, maxBytes - got);
+    const ssize_t n = ::read(file.Get(), bytes.data() + got, maxBytes - got);
     if (n < 0) {
       if (errno == EINTR) continue;
+      bytes.clear();
       return FileStatus::CannotRead;  // EAGAIN included: waiting is never an option
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  data.resize(got);
-  bytes = std::move(data);
+  bytes.resize(got);
   return FileStatus::Ok;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,22 @@
 
 using namespace velo;
 using namespace velo::fuzz;
+
+namespace {
+
+// A folder of its own for the whole run, removed at the end.
+struct ScratchFolder {
+  std::string path = "/tmp/findvelo-fuzz-widths-XXXXXX";
+  ScratchFolder() {
+    if (mkdtemp(path.data()) == nullptr) Fail(__FILE__, __LINE__, "cannot create a scratch folder", path);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ColumnWidths defaults = DefaultColumnWidths();
@@ -39,12 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The width file is replaced by renaming a new file over its name, so it
   // is written in a real folder (kept for the whole run), not a memory file.
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/findvelo-fuzz-widths-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) Fail(__FILE__, __LINE__, "cannot create a scratch folder", pattern);
-    std::atexit([] { std::filesystem::remove_all(folder); });
-    return pattern;
-  }();
+  static const ScratchFolder scratch;
+  const std::string& folder = scratch.path;
   const std::string written = folder + "/FindVelo.Zel";
   FUZZ_CHECK(SaveColumnWidths(written, dragged));
   std::vector<unsigned char> bytes;
