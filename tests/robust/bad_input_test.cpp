@@ -670,6 +670,8 @@ struct ReadCase {
   bool reads;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << Name(c.kind); }
+
 class ReadThroughName : public InScratchDir, public ::testing::WithParamInterface<ReadCase> {};
 
 // Reading takes a regular file, through links too, and refuses a device or

@@ -120,6 +120,8 @@ struct SignalCase {
   int signal;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
 class EndedBySignal : public InScratchDir, public ::testing::WithParamInterface<SignalCase> {};
 
 // A kill, Ctrl+C or a closed terminal runs the exit sequence: the width file
@@ -154,6 +156,8 @@ struct DisplayCase {
   Env env;
   std::vector<std::string> args;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 
 class NoDisplay : public InScratchDir, public ::testing::WithParamInterface<DisplayCase> {};
 
