@@ -7,6 +7,7 @@
 #include "load_save.h"
 #include "messages.h"
 #include "profile.h"
+#include "regular_file.h"
 #include "slots.h"
 #include "zel_app.h"
 
@@ -16,7 +17,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,6 +29,10 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace velo::app {
 
 namespace {
@@ -37,11 +41,15 @@ constexpr const char* kLockTexts[3] = {"CAP", "NUM", "SCRL"};
 constexpr const char* kLockNames[3] = {"Caps Lock", "Num Lock", "Scroll Lock"};
 constexpr int kIndicatorPeriodMs = 500;
 
-QList<QString> LocalFiles(const QMimeData* mime) {
-  QList<QString> files;
+// The dropped local files as the file system spells them: the URL's
+// percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> files;
   if (mime == nullptr || !mime->hasUrls()) return files;
   for (const QUrl& url : mime->urls()) {
-    if (url.isLocalFile()) files << url.toLocalFile();
+    if (!url.isLocalFile()) continue;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
   }
   return files;
 }
@@ -241,30 +249,41 @@ void CMainFrame::SetDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::Tr(msg::kWindowTitle));
 }
 
-bool EnterFolderOfSave(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || SlotFromFileName(info.fileName().toStdString()) == -1) return false;
-  const QString folder = info.absolutePath();
-  if (QFileInfo(folder) == QFileInfo(QDir::currentPath())) return true;
-  return QDir::setCurrent(folder);
+bool EnterFolderOfSave(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return false;
+  if (ProbeRegularFile(path) != FileStatus::Ok) return false;
+  const fs::path folder = absolute.parent_path();
+  if (fs::equivalent(folder, fs::current_path(ec), ec)) return true;
+  fs::current_path(folder, ec);
+  return !ec;
 }
 
 int CMainFrame::OpenDocumentFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || !QFile(path).open(QIODevice::ReadOnly)) {
-    ui::ShowMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
+  return OpenDocumentFile(QFile::encodeName(path).toStdString());
+}
+
+int CMainFrame::OpenDocumentFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  // Opened without blocking and checked on the descriptor: a FIFO or device
+  // under the name is refused, not waited on.
+  if (ProbeRegularFile(path) != FileStatus::Ok) {
+    ui::ShowMessage(ui::Tr(msg::kCannotOpenDocument) + ui::PrintablePath(path));
     return LOAD_CANNOT_OPEN;
   }
-  const QString absolute = info.absoluteFilePath();
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
   // A slot file is read by its slot name in its own folder; any other name
-  // takes the "not a save" answer of the loading path.
-  const std::string name =
-      EnterFolderOfSave(absolute) ? info.fileName().toStdString() : QFile::encodeName(absolute).toStdString();
+  // takes the "not a save" answer of the loading path. Names stay the file
+  // system's bytes throughout.
+  const std::string name = EnterFolderOfSave(path) ? absolute.filename().string() : absolute.string();
   const int result = m_view->OpenSave(name);
   if (result == LOAD_OK) {
-    AddToRecentFileList(absolute);
+    AddToRecentFileList(QFile::decodeName(QByteArray::fromStdString(absolute.string())));
   } else if (result == LOAD_CANNOT_OPEN) {
-    ui::ShowMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
+    ui::ShowMessage(ui::Tr(msg::kCannotOpenDocument) + ui::PrintablePath(path));
   }
   return result;
 }
@@ -282,15 +301,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  const QList<QString> files = LocalFiles(event->mimeData());
-  if (files.isEmpty()) return;
+  const std::vector<std::string> files = LocalFiles(event->mimeData());
+  if (files.empty()) return;
   event->acceptProposedAction();
   activateWindow();
-  for (const QString& file : files) OpenDocumentFile(file);
+  for (const std::string& file : files) OpenDocumentFile(file);
 }
 
 }  // namespace velo::app

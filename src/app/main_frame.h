@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <map>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -24,7 +25,7 @@ namespace velo::app {
 // folder of Open, Next, Prev and the width file). False, changing nothing,
 // for a path that is not an existing file with a slot name, or when the
 // folder cannot be entered.
-bool EnterFolderOfSave(const QString& path);
+bool EnterFolderOfSave(const std::string& path);
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -55,9 +56,12 @@ public:
   // file manager: loaded as Open loads a slot (velo::LoadResult). A slot file
   // makes its folder the current one first, so that Open, Next, Prev and the
   // width file work on the folder it came from. A name that is not a slot
-  // name gets the "not a save" message; a file that cannot be opened (gone,
-  // a folder, unreadable) gets a message naming it and changes nothing. Only
-  // a loaded save enters the recent-file list.
+  // name gets the "not a save" message; a file that cannot be opened as a
+  // regular file (gone, a folder, a FIFO) gets a message naming it and changes
+  // nothing. Only a loaded save enters the recent-file list. `path` is the file
+  // system's bytes as given (a name need not be valid UTF-8); the QString form
+  // takes the file system's encoding.
+  int OpenDocumentFile(const std::string& path);
   int OpenDocumentFile(const QString& path);
   QString DocumentTitle() const { return m_strTitle; }
 

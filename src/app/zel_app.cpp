@@ -5,11 +5,15 @@
 #include "font_check.h"
 #include "load_save.h"
 #include "main_frame.h"
+#include "messages.h"
 #include "profile.h"
+#include "regular_file.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QTimer>
+
+#include <filesystem>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -29,14 +33,27 @@ CZelApp::CZelApp(QObject* parent) : QObject(parent) {
 CZelApp::~CZelApp() = default;
 
 bool CZelApp::InitInstance(const QString& file) {
+  return InitInstance(file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString());
+}
+
+bool CZelApp::InitInstance(const std::string& file) {
   RecentFiles();  // the profile is read once at start
   // A named save's folder is entered before the window exists, so that the
   // list starts with the width file of that folder.
-  const QString path = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-  if (!path.isEmpty()) EnterFolderOfSave(path);
+  // A name that is no regular file is refused before anything changes, and
+  // the message names it as it was given.
+  if (!file.empty() && ProbeRegularFile(file) != FileStatus::Ok) {
+    ui::ShowMessage(ui::Tr(msg::kCannotOpenDocument) + ui::PrintablePath(file));
+    return false;
+  }
+  // The name is made absolute first: entering the folder changes what a
+  // relative name would mean.
+  std::error_code ec;
+  const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
+  if (!path.empty()) EnterFolderOfSave(path);
   m_pMainWnd = std::make_unique<CMainFrame>();
   CMainFrame* frame = m_pMainWnd.get();
-  if (!path.isEmpty() && frame->OpenDocumentFile(path) == LOAD_CANNOT_OPEN) {
+  if (!path.empty() && frame->OpenDocumentFile(path) == LOAD_CANNOT_OPEN) {
     m_pMainWnd.reset();
     return false;
   }
@@ -57,10 +74,17 @@ bool CZelApp::InitInstance(const QString& file) {
 void CZelApp::QuitWhenIdle() {
   CMainFrame* frame = m_pMainWnd.get();
   if (frame == nullptr) return;
-  QTimer::singleShot(0, frame, [frame] {
+  QTimer::singleShot(0, this, &CZelApp::EndWithoutFarewell);
+}
+
+void CZelApp::EndWithoutFarewell() {
+  if (CMainFrame* frame = m_pMainWnd.get()) {
     frame->SetShowFarewell(false);
-    frame->close();
-  });
+    frame->close();  // the exit sequence, unless it already ran
+  }
+  // Also when the exit sequence already ran and a farewell is up, or a modal
+  // dialog holds the close back: every event loop ends.
+  QCoreApplication::quit();
 }
 
 void CZelApp::OnAppAbout() {

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "output.h"
 
 #include "cells.h"
 #include "codepage.h"
@@ -229,7 +230,7 @@ std::string HelpText(const std::string& program) {
 }
 
 std::string UsageErrorText(const Invocation& inv) {
-  return "findvelo: " + inv.error + "\nTry 'findvelo --help'.\n";
+  return "findvelo: " + TerminalSafe(inv.error) + "\nTry 'findvelo --help'.\n";
 }
 
 std::string VersionText() {

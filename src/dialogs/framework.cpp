@@ -32,6 +32,19 @@ QString ControlName(int id) { return QStringLiteral("ctl%1").arg(id); }
 
 QString FromCp949(std::string_view bytes) { return QString::fromStdString(velo::Cp949ToUtf8(bytes)); }
 
+QString Printable(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) c = QChar(QChar::ReplacementCharacter);
+  }
+  return out;
+}
+
+QString PrintablePath(const std::string& bytes) {
+  return Printable(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 void ShowMessage(const QString& text) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(Tr(velo::msg::kAppTitle));

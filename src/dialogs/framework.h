@@ -19,6 +19,12 @@ namespace velo::ui {
 QString FromCp949(std::string_view bytes);
 // UTF-8 literal to QString.
 inline QString Tr(const char* utf8) { return QString::fromUtf8(utf8); }
+// A name from outside (a path, an entry) made fit to show in a message: every
+// control character (C0, DEL, C1) becomes U+FFFD, as in the export's tables.
+QString Printable(const QString& text);
+// A path as the file system spells it, decoded for display the same way
+// (bytes that are not UTF-8 show as U+FFFD).
+QString PrintablePath(const std::string& bytes);
 
 // A modal message box with an OK button, captioned with the application title
 // ("Velo 장수 탐색기"), over the active window.

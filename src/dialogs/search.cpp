@@ -54,7 +54,7 @@ int RunSearch(OfficerReader& reader, const QString& entry, const std::string& pa
   if (result == FIND_CANNOT_OPEN)
     ShowMessage(Tr(msg::kCannotReadFile));
   else if (matches == 0)
-    ShowMessage(entry + Tr(msg::kNotFoundSuffix));
+    ShowMessage(Printable(entry) + Tr(msg::kNotFoundSuffix));
   return result;
 }
 

@@ -163,7 +163,9 @@ int FindOfficer(OfficerReader& reader, const std::string& path, std::string_view
   };
   if (!reader.m_file.Open(path)) return finish(FIND_CANNOT_OPEN);
   // A longer entry can equal no compacted name; it is never cut down to fit.
-  const bool canMatch = name.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX);
+  // An empty entry names nobody: it would otherwise match every empty record
+  // of a blank or damaged save, one card after another.
+  const bool canMatch = !name.empty() && name.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX);
   reader.SetOfficer(0);
   while (reader.GetOfficer() < OFFICER_COUNT) {
     char recordName[13];

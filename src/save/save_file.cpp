@@ -2,27 +2,16 @@
 
 #include "layout.h"
 
+#include "regular_file.h"
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <system_error>
-#include <filesystem>
 
 namespace velo {
 
 bool SaveFile::Open(const std::string& path) {
   Close();
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  m_data.resize(SAVE_MIN_SIZE);
-  in.read(reinterpret_cast<char*>(m_data.data()), static_cast<std::streamsize>(m_data.size()));
-  if (in.bad()) {
-    m_data.clear();
-    return false;
-  }
-  m_data.resize(static_cast<std::size_t>(in.gcount()));
+  if (ReadRegularFile(path, SAVE_MIN_SIZE, m_data) != FileStatus::Ok) return false;
   m_pos = 0;
   m_open = true;
   return true;

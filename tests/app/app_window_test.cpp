@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,10 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velo;
 using namespace velo::app;
@@ -699,6 +704,157 @@ private slots:
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(driver.Handled(), 0);  // no farewell
     QVERIFY(QFile::exists(folder.FilePath(QStringLiteral("FindVelo.Zel"))));
+  }
+
+  // The command line's bytes reach the open as they are: a save in a folder
+  // whose name is not UTF-8 loads from there.
+  void commandLineFileNotUtf8() {
+    FixtureFolder folder;
+    const std::string dir = QFile::encodeName(folder.Path()).toStdString() + "/bad\xFF";
+    QCOMPARE(mkdir(dir.c_str(), 0755), 0);
+    const std::string path = dir + "/Saveda01.s6";
+    velo::test::SlotSave(1).Write(path);
+    // Qt cannot name the file and the folder to remove them with the fixture.
+    const auto remove = qScopeGuard([&] {
+      std::remove((dir + "/" + velo::WIDTH_FILE_NAME).c_str());
+      std::remove(path.c_str());
+      rmdir(dir.c_str());
+    });
+    CZelApp app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(app.InitInstance(path));
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(app.MainFrame()->View()->model()->rowCount(), 1);
+    app.MainFrame()->SetShowFarewell(false);
+    app.MainFrame()->close();
+    QDir::setCurrent(folder.Path());
+  }
+
+  // Names echoed in a message show control characters as U+FFFD: a name
+  // cannot move the cursor or send escape sequences.
+  void messagesShowNamesWithoutControlCharacters_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2Jx.s6") << U("\xEF\xBF\xBD[2Jx.s6");
+    QTest::newRow("new line") << QByteArray("a\nb.s6") << U("a\xEF\xBF\xBD" "b.s6");
+    QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "b.s6") << U("a\xEF\xBF\xBD" "b.s6");
+  }
+  void messagesShowNamesWithoutControlCharacters() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    FixtureFolder folder;
+    CZelApp app;
+    QString text;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(!app.InitInstance(file.toStdString()));
+    QCOMPARE(text, U("화일을 열 수 없습니다: ") + shown);
+
+    // The search's not-found message too.
+    CMainFrame frame;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    QCOMPARE(frame.View()->LoadSave("Saveda01.s6"), 0);
+    text.clear();
+    ui::RunSearch(frame.View()->Reader(), U("가\x1b[2J"), "Saveda01.s6", 190);
+    QCOMPARE(text, U("가\xEF\xBF\xBD[2J은(는) 존재하지 않습니다."));
+    frame.SetShowFarewell(false);
+  }
+
+  // A document that is a FIFO or a device is refused at once, never waited on.
+  void commandLineFileThatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+  }
+  void commandLineFileThatIsNotAFile() {
+    QFETCH(QString, kind);
+    FixtureFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("doc.s6"));
+    if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    CZelApp app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(!app.InitInstance(QStringLiteral("doc.s6")));
+    QCOMPARE(driver.Handled(), 1);
+  }
+
+  // The profile is read and written only when it is a regular file or a link
+  // to one. Anything else is left as it is, without blocking, and the list
+  // starts empty.
+  void profileThatIsNotAFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("regular file") << "regular" << true;
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("link to a regular file") << "link" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "link-fifo" << false;
+    QTest::newRow("link to a device") << "link-device" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("folder") << "folder" << false;
+  }
+  void profileThatIsNotAFileIsLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString previous = ProfilePath();
+    const QString profile = config.filePath(QStringLiteral("findvelo/findvelo.ini"));
+    const QString target = config.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("findvelo")));
+    const QByteArray list = "[Recent%20File%20List]\nFile1=/old/one.s6\n";
+    if (kind == QLatin1String("regular")) {
+      QVERIFY(WriteFile(profile, list));
+    } else if (kind == QLatin1String("link")) {
+      QVERIFY(WriteFile(target, list));
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(profile).constData(), 0644), 0);
+    } else if (kind == QLatin1String("link-fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("link-device")) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/null"), profile));
+    } else if (kind == QLatin1String("dangling")) {
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(config.path()).mkpath(QStringLiteral("findvelo/findvelo.ini")));
+    }
+    const QFileInfo before(profile);
+    SetProfilePath(profile);
+    const auto restore = qScopeGuard([&] { SetProfilePath(previous); });
+
+    QCOMPARE(ProfileUsable(), usable);
+    const QStringList start = RecentFiles();
+    if (kind == QLatin1String("regular") || kind == QLatin1String("link")) {
+      QCOMPARE(start, QStringList{QStringLiteral("/old/one.s6")});
+    } else {
+      QVERIFY(start.isEmpty());
+    }
+    AddToRecentFileList(QStringLiteral("/new/two.s6"));
+
+    const QFileInfo after(profile);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/null")));
+    if (usable) {
+      QStringList expected{QStringLiteral("/new/two.s6")};
+      if (kind != QLatin1String("missing")) expected << QStringLiteral("/old/one.s6");
+      QCOMPARE(RecentFiles(), expected);
+    } else {
+      QVERIFY(RecentFiles().isEmpty());
+      QVERIFY(!QFileInfo::exists(target) || kind == QLatin1String("link-fifo"));
+      if (kind == QLatin1String("fifo") || kind == QLatin1String("link-fifo")) {
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(profile).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+      }
+    }
   }
 
 private:

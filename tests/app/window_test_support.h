@@ -109,6 +109,7 @@ inline QString SlotTitle(int slot) {
 inline void UseTemporaryProfile(const QString& folder) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  app::SetProfilePath(folder + QStringLiteral("/findvelo/findvelo.ini"));
 }
 
 // A row of the core's store as the window shows it.

@@ -341,10 +341,15 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
   QCOMPARE(after.at("FindVelo.Zel").bytes.size(), std::size_t{24});
   QCOMPARE(static_cast<unsigned char>(after.at("FindVelo.Zel").bytes[0]), 255);  // 300 kept as 255
 
-  // Nothing in the folder was even opened for writing but the width file.
+  // Nothing in the folder was even opened for writing but the width file and
+  // the temporary file that is renamed over it (".FindVelo.Zel." and 8 letters).
   if (watch.Works()) {
-    const std::set<std::string> written = watch.Drain();
-    QCOMPARE(Join(written), QStringLiteral("FindVelo.Zel"));
+    std::set<std::string> written;
+    for (const std::string& name : watch.Drain()) {
+      const bool temporary = name.size() == 22 && name.rfind(".FindVelo.Zel.", 0) == 0;
+      written.insert(temporary ? std::string("(its temporary file)") : name);
+    }
+    QCOMPARE(Join(written), QStringLiteral("(its temporary file), FindVelo.Zel"));
   }
 
   // Outside the folder: the settings file and nothing else.
