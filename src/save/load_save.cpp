@@ -2,6 +2,7 @@
 
 #include "cells.h"
 #include "layout.h"
+#include "selection_sort.h"
 #include "slots.h"
 
 #include <filesystem>
@@ -54,24 +55,6 @@ void AppendOfficer(OfficerReader& reader, CZelDoc& doc, TextStore& store) {
   SetCalmnessCell(store, row, calmness);
 
   SetGrowthTypeCell(store, row, reader.GetOfficer(), reader.GetGrowthType());
-}
-
-template <typename Better>
-void SelectionSort(TextStore& store, int n, int column, Better better) {
-  if (column < 0 || column >= TextStore::kColumns) return;
-  if (n > store.RowCount()) n = store.RowCount();
-  for (int i = 0; i + 1 < n; ++i) {
-    const std::string* best = &store.GetCell(i, column);
-    int bestRow = i;
-    for (int j = i + 1; j < n; ++j) {
-      const std::string& text = store.GetCell(j, column);
-      if (better(text, *best)) {
-        best = &text;
-        bestRow = j;
-      }
-    }
-    if (bestRow != i) store.SwapRows(i, bestRow);
-  }
 }
 
 }  // namespace
@@ -127,12 +110,11 @@ int LoadOpenedSave(OfficerReader& reader, CZelDoc& doc, TextStore& store, const 
 }
 
 void SortAscending(TextStore& store, int n, int column) {
-  // Equal texts never replace the current best.
-  SelectionSort(store, n, column, [](const std::string& text, const std::string& best) { return best.compare(text) > 0; });
+  SelectionSortRows(store, n, column, SortDirection::Ascending);
 }
 
 void SortDescending(TextStore& store, int n, int column) {
-  SelectionSort(store, n, column, [](const std::string& text, const std::string& best) { return best.compare(text) < 0; });
+  SelectionSortRows(store, n, column, SortDirection::Descending);
 }
 
 void OnColumnClick(CZelDoc& doc, TextStore& store, int column) {

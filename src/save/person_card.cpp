@@ -86,7 +86,7 @@ void SetDDayText(PersonCard& card, int dday) {
 }
 
 PersonCard CardFromRow(const TextStore& store, int row, int dday) {
-  auto cell = [&](int column) -> const std::string& { return store.GetCell(row, column); };
+  auto cell = [&](int column) -> std::string { return store.GetCell(row, column); };
   PersonCard card;
   card.m_strNameTitle = cell(0);
   if (!cell(1).empty()) card.m_strNameTitle += "(" + cell(1) + ")";

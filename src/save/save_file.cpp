@@ -34,12 +34,30 @@ void SaveFile::Close() {
 
 std::size_t SaveFile::Read(void* buf, std::size_t n) {
   auto* out = static_cast<unsigned char*>(buf);
-  std::memset(out, 0, n);
   std::size_t got = 0;
   if (m_pos >= 0 && static_cast<std::size_t>(m_pos) < m_data.size()) {
     got = std::min(n, m_data.size() - static_cast<std::size_t>(m_pos));
-    std::memcpy(out, m_data.data() + m_pos, got);
+    const unsigned char* in = m_data.data() + m_pos;
+    // A field is at most 12 bytes: overlapping fixed-size moves copy it
+    // without a library call.
+    if (got >= 8 && got <= 16) {
+      std::memcpy(out, in, 8);
+      std::memcpy(out + got - 8, in + got - 8, 8);
+    } else if (got >= 4 && got < 8) {
+      std::memcpy(out, in, 4);
+      std::memcpy(out + got - 4, in + got - 4, 4);
+    } else if (got >= 2 && got < 4) {
+      std::memcpy(out, in, 2);
+      std::memcpy(out + got - 2, in + got - 2, 2);
+    } else if (got == 1) {
+      out[0] = in[0];
+    } else if (got > 16) {
+      std::memcpy(out, in, got);
+    }
   }
+  // Only the bytes the file does not have are zeroed: a read inside the file,
+  // as every read of a full save is, copies and nothing else.
+  if (got < n) std::memset(out + got, 0, n - got);
   m_pos += static_cast<long>(n);
   return got;
 }
