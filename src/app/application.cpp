@@ -1,11 +1,19 @@
 #include "application.h"
 
 #include "app_icon.h"
+#include "dialog_support.h"
+#include "font_check.h"
 #include "main_window.h"
+#include "messages.h"
+#include "officer_list.h"
 #include "recent_files.h"
+#include "regular_file.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
+
+#include <filesystem>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -25,10 +33,27 @@ Application::Application(QObject* parent) : QObject(parent) {
 Application::~Application() = default;
 
 bool Application::start(const QString& file) {
+  return start(file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString());
+}
+
+bool Application::start(const std::string& file) {
   RecentFiles();  // the profile is read once at start
+  // A named save's folder is entered before the window exists, so that the
+  // list starts with the width file of that folder.
+  // A name that is no regular file is refused before anything changes, and
+  // the message names it as it was given.
+  if (!file.empty() && ProbeRegularFile(file) != FileStatus::Ok) {
+    ui::showMessage(ui::fromUtf8(msg::kCannotOpenDocument) + ui::printablePath(file));
+    return false;
+  }
+  // The name is made absolute first: entering the folder changes what a
+  // relative name would mean.
+  std::error_code ec;
+  const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
+  if (!path.empty()) EnterFolderOfSave(path);
   m_mainWindow = std::make_unique<MainWindow>();
   MainWindow* window = m_mainWindow.get();
-  if (!file.isEmpty() && !window->openDocumentFile(file)) {
+  if (!path.empty() && window->openDocumentFile(path) == LOAD_CANNOT_OPEN) {
     m_mainWindow.reset();
     return false;
   }
@@ -42,16 +67,23 @@ bool Application::start(const QString& file) {
   connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { window->runExitSequence(); });
 
   window->show();
+  WarnIfNoHangulFont();
   return true;
 }
 
 void Application::quitWhenIdle() {
-  MainWindow* window = m_mainWindow.get();
-  if (window == nullptr) return;
-  QTimer::singleShot(0, window, [window] {
+  if (m_mainWindow == nullptr) return;
+  QTimer::singleShot(0, this, &Application::endWithoutFarewell);
+}
+
+void Application::endWithoutFarewell() {
+  if (MainWindow* window = m_mainWindow.get()) {
     window->setShowFarewell(false);
-    window->close();
-  });
+    window->close();  // the exit sequence, unless it already ran
+  }
+  // Also when the exit sequence already ran and a farewell is up, or a modal
+  // dialog holds the close back: every event loop ends.
+  QCoreApplication::quit();
 }
 
 }  // namespace velo::app

@@ -13,6 +13,7 @@
 #include "officer_table_view.h"
 #include "quiz_answers_dialog.h"
 #include "recent_files.h"
+#include "regular_file.h"
 #include "slot_chooser_dialog.h"
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
@@ -36,6 +37,10 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace velo::app {
 
 namespace {
@@ -44,11 +49,15 @@ constexpr const char* kLockTexts[3] = {"CAP", "NUM", "SCRL"};
 constexpr const char* kLockNames[3] = {"Caps Lock", "Num Lock", "Scroll Lock"};
 constexpr int kIndicatorPeriodMs = 500;
 
-QList<QString> LocalFiles(const QMimeData* mime) {
-  QList<QString> files;
+// The dropped local files as the file system spells them: the URL's
+// percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> files;
   if (mime == nullptr || !mime->hasUrls()) return files;
   for (const QUrl& url : mime->urls()) {
-    if (url.isLocalFile()) files << url.toLocalFile();
+    if (!url.isLocalFile()) continue;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
   }
   return files;
 }
@@ -256,15 +265,21 @@ LoadResult MainWindow::loadSave(const std::string& path) {
   return result;
 }
 
-void MainWindow::open() {
-  ui::SlotChooserDialog chooser;
-  if (chooser.exec() != QDialog::Accepted) return;
-  if (loadSave(chooser.path()) == LOAD_OK) {
+LoadResult MainWindow::openSave(const std::string& path) {
+  const LoadResult result = loadSave(path);
+  if (result == LOAD_OK) {
     setSaveLoaded(true);
   } else {
     setSaveLoaded(false);
     setWindowTitle(ui::fromUtf8(msg::kOpenErrorTitle));
   }
+  return result;
+}
+
+void MainWindow::open() {
+  ui::SlotChooserDialog chooser;
+  if (chooser.exec() != QDialog::Accepted) return;
+  openSave(chooser.path());
 }
 
 // Next and Prev: try the following slots in one direction, wrapping round,
@@ -333,17 +348,43 @@ void MainWindow::setDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::fromUtf8(msg::kWindowTitle));
 }
 
-bool MainWindow::openDocumentFile(const QString& path) {
-  const QFileInfo info(path);
-  QFile file(path);
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    ui::showMessage(QStringLiteral("화일을 열 수 없습니다: %1").arg(path));
-    return false;
+bool EnterFolderOfSave(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return false;
+  if (ProbeRegularFile(path) != FileStatus::Ok) return false;
+  const fs::path folder = absolute.parent_path();
+  if (fs::equivalent(folder, fs::current_path(ec), ec)) return true;
+  fs::current_path(folder, ec);
+  return !ec;
+}
+
+LoadResult MainWindow::openDocumentFile(const QString& path) {
+  return openDocumentFile(QFile::encodeName(path).toStdString());
+}
+
+LoadResult MainWindow::openDocumentFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  // Opened without blocking and checked on the descriptor: a FIFO or device
+  // under the name is refused, not waited on.
+  if (ProbeRegularFile(path) != FileStatus::Ok) {
+    ui::showMessage(ui::fromUtf8(msg::kCannotOpenDocument) + ui::printablePath(path));
+    return LOAD_CANNOT_OPEN;
   }
-  file.close();  // the document reads nothing from it
-  setDocumentTitle(info.fileName());
-  AddToRecentFileList(info.absoluteFilePath());
-  return true;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  // A slot file is read by its slot name in its own folder; any other name
+  // takes the "not a save" answer of the loading path. Names stay the file
+  // system's bytes throughout.
+  const std::string name = EnterFolderOfSave(path) ? absolute.filename().string() : absolute.string();
+  const LoadResult result = openSave(name);
+  if (result == LOAD_OK) {
+    AddToRecentFileList(QFile::decodeName(QByteArray::fromStdString(absolute.string())));
+  } else if (result == LOAD_CANNOT_OPEN) {
+    ui::showMessage(ui::fromUtf8(msg::kCannotOpenDocument) + ui::printablePath(path));
+  }
+  return result;
 }
 
 bool MainWindow::runExitSequence() {
@@ -366,15 +407,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  const QList<QString> files = LocalFiles(event->mimeData());
-  if (files.isEmpty()) return;
+  const std::vector<std::string> files = LocalFiles(event->mimeData());
+  if (files.empty()) return;
   event->acceptProposedAction();
   activateWindow();
-  for (const QString& file : files) openDocumentFile(file);
+  for (const std::string& file : files) openDocumentFile(file);
 }
 
 }  // namespace velo::app

@@ -21,6 +21,12 @@ class QToolBar;
 
 namespace velo::app {
 
+// Makes the folder of the slot file at `path` the current folder (the game
+// folder of Open, Next, Prev and the width file). False, changing nothing,
+// for a path that is not an existing file with a slot name, or when the
+// folder cannot be entered.
+bool EnterFolderOfSave(const std::string& path);
+
 class OfficerListModel;
 class OfficerTableView;
 
@@ -59,10 +65,22 @@ public:
   // Re-evaluates every command's enabled state and the toggles' check marks.
   void updateCommandStates();
 
-  // The document-opening path (command line, dropped file): the title becomes
-  // "NAME - Ver1104+4" and the file enters the recent-file list. A file that
-  // cannot be opened gives a message and false; nothing else changes.
-  bool openDocumentFile(const QString& path);
+  // What Open does with the chooser's answer, also the path of a save named
+  // on the command line or dropped on the window: loadSave, then the loaded
+  // flag follows the result and a failure titles the window "Open Error".
+  LoadResult openSave(const std::string& path);
+
+  // A save named on the command line, dropped on the window or opened from a
+  // file manager: loaded as Open loads a slot. A slot file makes its folder
+  // the current one first, so that Open, Next, Prev and the width file work
+  // on the folder it came from. A name that is not a slot name gets the "not
+  // a save" message; a file that cannot be opened as a regular file (gone, a
+  // folder, a FIFO) gets a message naming it and changes nothing. Only a
+  // loaded save enters the recent-file list. `path` is the file system's
+  // bytes as given (a name need not be valid UTF-8); the QString form takes
+  // the file system's encoding.
+  LoadResult openDocumentFile(const std::string& path);
+  LoadResult openDocumentFile(const QString& path);
   QString documentTitle() const { return m_documentTitle; }
 
   // Whether closing shows the farewell dialog (on by default).

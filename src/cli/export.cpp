@@ -24,8 +24,9 @@ constexpr char kTreasureOwnerHeader[] = "소재(소유자)";
 constexpr char kQuestionHeader[] = "질문";
 
 // An error with the file, in the system's own words: "findvelo: PATH: TEXT".
+// The path shows control characters and stray bytes as U+FFFD, as the tables do.
 int CannotRead(std::ostream& err, const std::string& path, const char* text) {
-  err << "findvelo: " << path << ": " << text << '\n';
+  err << "findvelo: " << TerminalSafe(path) << ": " << text << '\n';
   return 2;
 }
 
@@ -196,7 +197,7 @@ int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int 
   // Nothing found: the table prints nothing, CSV its header, JSON no cards.
   WriteCards(out, inv.format, cards);
   const int status = Finish(out, err, cards.empty() ? 1 : 0);
-  if (status == 1) err << "findvelo: " << inv.name << msg::kNotFoundSuffix << '\n';
+  if (status == 1) err << "findvelo: " << TerminalSafe(inv.name) << msg::kNotFoundSuffix << '\n';
   return status;
 }
 
@@ -215,7 +216,7 @@ int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int d
       out << VersionText();
       return Finish(out, err, 0);
     case Mode::UsageError:
-      err << "findvelo: " << inv.error << '\n';
+      err << "findvelo: " << TerminalSafe(inv.error) << '\n';
       return 2;
     case Mode::Window:
       break;

@@ -85,7 +85,7 @@ void SetDDayText(OfficerCard& card, int dday) {
 
 OfficerCard CardFromRow(const TextStore& rows, int row, int dday) {
   const CardLabels& labels = Labels();
-  auto cell = [&](int column) -> const std::string& { return rows.GetCell(row, column); };
+  auto cell = [&](int column) -> std::string { return rows.GetCell(row, column); };
   OfficerCard card;
   card.nameTitle = cell(COLUMN_NAME);
   if (!cell(COLUMN_STYLE_NAME).empty()) card.nameTitle += "(" + cell(COLUMN_STYLE_NAME) + ")";

@@ -14,7 +14,9 @@ int FindOfficer(const std::string& path, std::string_view name, int year, int dd
   SaveFile file;
   if (!file.Open(path)) return finish(FIND_CANNOT_OPEN);
   // A longer entry can equal no compacted name; it is never cut down to fit.
-  const bool canMatch = name.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX);
+  // An empty entry names nobody: it would otherwise match every empty record
+  // of a blank or damaged save, one card after another.
+  const bool canMatch = !name.empty() && name.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX);
   for (int officer = 0; officer < OFFICER_COUNT; ++officer) {
     OfficerRecord record(file, officer);
     if (canMatch && name == record.Name()) {

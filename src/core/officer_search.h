@@ -9,8 +9,8 @@
 
 namespace velo {
 
-// Compacted 12-byte name equals the entry byte for byte. An entry longer than
-// 12 bytes can never match.
+// Compacted 12-byte name equals the entry byte for byte. An empty entry, or
+// one longer than 12 bytes, can never match.
 inline constexpr int SEARCH_NAME_MAX = 12;
 
 enum FindResult : int { FIND_DONE = 1, FIND_CANNOT_OPEN = -1 };

@@ -21,6 +21,19 @@ const char* const kKoreanFallbacks[] = {
 
 QString fromCp949(std::string_view bytes) { return QString::fromStdString(velo::Cp949ToUtf8(bytes)); }
 
+QString printable(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) c = QChar(QChar::ReplacementCharacter);
+  }
+  return out;
+}
+
+QString printablePath(const std::string& bytes) {
+  return printable(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 void showMessage(const QString& text) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(fromUtf8(velo::msg::kAppTitle));

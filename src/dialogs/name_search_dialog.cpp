@@ -58,7 +58,7 @@ int runNameSearch(const QString& entry, const std::string& path, int year) {
   if (result == FIND_CANNOT_OPEN)
     showMessage(fromUtf8(msg::kCannotReadFile));
   else if (matches == 0)
-    showMessage(entry + fromUtf8(msg::kNotFoundSuffix));
+    showMessage(printable(entry) + fromUtf8(msg::kNotFoundSuffix));
   return result;
 }
 

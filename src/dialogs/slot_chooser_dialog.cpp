@@ -29,13 +29,21 @@ SlotChooserDialog::SlotChooserDialog(QWidget* parent)
     place(button, 7, kButtonY[slot - 1], 222, 14);
     button->setAutoDefault(true);
     // Each slot file is opened only for the moment of reading its description.
-    const std::optional<std::string> description = ReadSlotDescription(SlotFileName(slot));
-    if (description) {
-      button->setText(ButtonText(fromCp949(*description)));
-      if (!firstEnabled) firstEnabled = button;
-    } else {
-      button->setText(fromUtf8(msg::kUnusedSlot));
-      button->setEnabled(false);
+    // Something there that cannot be read is not an unused slot: it says so.
+    const SlotInfo info = ReadSlot(SlotFileName(slot));
+    switch (info.state) {
+      case SlotState::Used:
+        button->setText(ButtonText(fromCp949(info.description)));
+        if (!firstEnabled) firstEnabled = button;
+        break;
+      case SlotState::Unused:
+        button->setText(fromUtf8(msg::kUnusedSlot));
+        button->setEnabled(false);
+        break;
+      case SlotState::Unreadable:
+        button->setText(fromUtf8(msg::kUnreadableSlot));
+        button->setEnabled(false);
+        break;
     }
     // The caption may be empty or repeat another slot's; the name tells them apart.
     button->setAccessibleDescription(QString::fromStdString(SlotFileName(slot)));

@@ -19,6 +19,7 @@
 #include "officer_search.h"
 #include "officer_list.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -417,6 +418,24 @@ private slots:
     QCOMPARE(resets.count(), 0);
     QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
     QVERIFY(!frame.view()->horizontalHeader()->isSortIndicatorShown());
+  }
+
+  // Qt's own model checker watches the model through loads, reloads, clicks
+  // and a load that fails: every signal and answer keeps the model's rules.
+  void modelKeepsTheItemModelRules() {
+    FixtureFolder folder;
+    folder.WriteSlot(1, RichSave());
+    folder.WriteSlot(2, velo::test::SlotSave(2));
+    MainWindow frame;
+    frame.setShowFarewell(false);
+    QAbstractItemModelTester tester(frame.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(OpenSlot(frame, 1));
+    for (int column : {0, 8, 8, 23}) frame.clickColumn(column);
+    QVERIFY(frame.runCommand(Command::Reload));
+    QVERIFY(OpenSlot(frame, 2));
+    QCOMPARE(frame.loadSave("missing.s6"), LOAD_CANNOT_OPEN);
+    QVERIFY(frame.runCommand(Command::OpenPrevious));
+    QCOMPARE(frame.view()->model()->rowCount(), frame.officerList().rowCount());
   }
 
   void headerClickOnEmptyListFlipsOnly() {

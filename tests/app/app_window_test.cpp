@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +35,10 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velo;
 using namespace velo::app;
@@ -524,38 +530,88 @@ private slots:
 
   // ------------------------------------------------------------ document-opening path
 
+  // A save named on the command line loads as Open loads a slot, from its
+  // own folder: that folder becomes the current one, so its width file,
+  // Next and Prev are the ones of the folder the save came from.
   void commandLineFile_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("bare name") << "notes.txt" << U("notes.txt - Ver1104+4");
-    QTest::newRow("in a folder") << "sub/Saveda01.s6" << U("Saveda01.s6 - Ver1104+4");
-    QTest::newRow("Korean name") << U("기록.dat") << U("기록.dat - Ver1104+4");
+    QTest::addColumn<QString>("folder");  // the save's folder under the fixture, "" for the fixture itself
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("current folder") << "" << false;
+    QTest::newRow("relative folder") << "game" << false;
+    QTest::newRow("absolute path") << "game" << true;
+    QTest::newRow("blanks and Hangul") << U("Program Files/게임 폴더") << true;
   }
 
   void commandLineFile() {
-    QFETCH(QString, file);
-    QFETCH(QString, title);
-    FixtureFolder folder;
-    QDir(folder.Path()).mkdir(QStringLiteral("sub"));
-    QVERIFY(WriteFile(folder.FilePath(file), "anything"));
-    folder.WriteSlot(1, velo::test::SlotSave(1));
+    QFETCH(QString, folder);
+    QFETCH(bool, absolute);
+    FixtureFolder fixture;
+    const QString gameFolder = folder.isEmpty() ? fixture.Path() : fixture.FilePath(folder);
+    QVERIFY(QDir().mkpath(gameFolder));
+    const QDir game(gameFolder);
+    for (int slot : {2, 3}) velo::test::SlotSave(slot).Write(game.filePath(QString::fromStdString(SlotFileName(slot))).toStdString());
+    QByteArray widths(24, '\0');
+    for (int k = 0; k < 24; ++k) widths[k] = static_cast<char>(30 + k);
+    QVERIFY(WriteFile(game.filePath(QStringLiteral("FindVelo.Zel")), widths));
+    const QString relative = folder.isEmpty() ? QStringLiteral("Saveda02.s6") : folder + QStringLiteral("/Saveda02.s6");
+    const QString file = absolute ? game.filePath(QStringLiteral("Saveda02.s6")) : relative;
 
     Application app;
+    WindowDriver unexpected([](QWidget* w) { QFAIL(qPrintable(velo::test::ClassName(w))); });
     QVERIFY(app.start(file));
     MainWindow* frame = app.mainWindow();
-    QVERIFY(frame != nullptr);
-    QVERIFY(frame->isVisible());
+    QVERIFY(frame != nullptr && frame->isVisible());
     frame->setShowFarewell(false);
-    QCOMPARE(frame->windowTitle(), title);
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
+    QCOMPARE(frame->view()->model()->rowCount(), 2);
+    QCOMPARE(frame->isSaveLoaded(), true);
+    QVERIFY(frame->isCommandEnabled(Command::OpenNext));
+    QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(gameFolder));
+    QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
+
+    // Next steps to the following slot of the same folder.
+    QVERIFY(frame->runCommand(Command::OpenNext));
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(3));
+    QCOMPARE(frame->view()->model()->rowCount(), 3);
+    QCOMPARE(unexpected.Handled(), 0);
+  }
+
+  // Any other name gets the loading path's answer: the "not a save" message,
+  // the Open Error title, no rows and the commands that need a save grey; the
+  // window stays, the folder and the recent-file list do not change.
+  void commandLineNotASave_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("another name") << "notes.txt";
+    QTest::newRow("slot name in lower case") << "saveda01.s6";
+    QTest::newRow("slot number out of range") << "sub/Saveda11.s6";
+    QTest::newRow("Korean name") << U("기록.s6");
+  }
+
+  void commandLineNotASave() {
+    QFETCH(QString, file);
+    FixtureFolder folder;
+    QDir(folder.Path()).mkdir(QStringLiteral("sub"));
+    velo::test::SlotSave(1).Write(folder.FilePath(file).toStdString());  // a real save under a wrong name
+    const QStringList recentBefore = RecentFiles();
+
+    Application app;
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(app.start(file));
+    MainWindow* frame = app.mainWindow();
+    QVERIFY(frame != nullptr && frame->isVisible());
+    frame->setShowFarewell(false);
+    QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
+    QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
     QCOMPARE(frame->view()->model()->rowCount(), 0);
     QCOMPARE(frame->isSaveLoaded(), false);
-    QCOMPARE(RecentFiles().value(0), QFileInfo(folder.FilePath(file)).absoluteFilePath());
-
-    // Open then works as usual.
-    WindowDriver driver([](QWidget* w) { qobject_cast<ui::SlotChooserDialog*>(w)->slotButton(1)->click(); });
-    QVERIFY(frame->runCommand(Command::Open));
-    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame->view()->model()->rowCount(), 1);
+    QVERIFY(!frame->isCommandEnabled(Command::Reload));
+    QCOMPARE(RecentFiles(), recentBefore);
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder.Path()));
   }
 
   void commandLineFileMissing_data() {
@@ -598,31 +654,57 @@ private slots:
 
   void droppedFile() {
     FixtureFolder folder;
-    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("dropped.s6")), "x"));
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    const QDir other(folder.FilePath(QStringLiteral("other")));
+    QVERIFY(QDir().mkpath(other.path()));
+    velo::test::SlotSave(4).Write(other.filePath(QStringLiteral("Saveda04.s6")).toStdString());
+    velo::test::SlotSave(5).Write(other.filePath(QStringLiteral("Saveda05.s6")).toStdString());
+    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("notes.txt")), "x"));
+
     MainWindow frame;
+    frame.setShowFarewell(false);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("dropped.s6")))});
-    const QPoint at(frame.width() / 2, frame.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &drop);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
-    QCOMPARE(frame.documentTitle(), U("dropped.s6"));
-    QCOMPARE(RecentFiles().value(0), folder.FilePath(QStringLiteral("dropped.s6")));
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    const auto drop = [&](const QString& path) {
+      QMimeData mime;
+      mime.setUrls({QUrl::fromLocalFile(path)});
+      const QPoint at(frame.width() / 2, frame.height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &enter);
+      QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &dropped);
+      return enter.isAccepted() && dropped.isAccepted();
+    };
 
-    // A file that went away before the drop arrived: a message, nothing else.
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("gone.s6")))});
-    WindowDriver driver(velo::test::CloseModal);
-    QDragEnterEvent enterGone(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enterGone);
-    QDropEvent dropGone(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &dropGone);
-    QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
+    // A slot of another folder loads, and that folder is now the game folder.
+    QVERIFY(drop(other.filePath(QStringLiteral("Saveda04.s6"))));
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
+    QCOMPARE(frame.view()->model()->rowCount(), 4);
+    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
+    QVERIFY(frame.runCommand(Command::OpenNext));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+
+    // A file that went away before the drop arrived: a message naming it, nothing else.
+    QVERIFY(drop(other.filePath(QStringLiteral("gone.s6"))));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.value(0).contains(QStringLiteral("gone.s6")), qPrintable(texts.value(0)));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+    QCOMPARE(frame.isSaveLoaded(), true);
+
+    // Not a save: the message of Open, and the window no longer claims a save.
+    QVERIFY(drop(folder.FilePath(QStringLiteral("notes.txt"))));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.value(1), U("Velo의 세이브화일이 아닙니다."));
+    QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
+    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
   }
 
   void quitWhenIdle() {
@@ -635,6 +717,157 @@ private slots:
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(driver.Handled(), 0);  // no farewell
     QVERIFY(QFile::exists(folder.FilePath(QStringLiteral("FindVelo.Zel"))));
+  }
+
+  // The command line's bytes reach the open as they are: a save in a folder
+  // whose name is not UTF-8 loads from there.
+  void commandLineFileNotUtf8() {
+    FixtureFolder folder;
+    const std::string dir = QFile::encodeName(folder.Path()).toStdString() + "/bad\xFF";
+    QCOMPARE(mkdir(dir.c_str(), 0755), 0);
+    const std::string path = dir + "/Saveda01.s6";
+    velo::test::SlotSave(1).Write(path);
+    // Qt cannot name the file and the folder to remove them with the fixture.
+    const auto remove = qScopeGuard([&] {
+      std::remove((dir + "/" + velo::WIDTH_FILE_NAME).c_str());
+      std::remove(path.c_str());
+      rmdir(dir.c_str());
+    });
+    Application app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(app.start(path));
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(app.mainWindow()->view()->model()->rowCount(), 1);
+    app.mainWindow()->setShowFarewell(false);
+    app.mainWindow()->close();
+    QDir::setCurrent(folder.Path());
+  }
+
+  // Names echoed in a message show control characters as U+FFFD: a name
+  // cannot move the cursor or send escape sequences.
+  void messagesShowNamesWithoutControlCharacters_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2Jx.s6") << U("\xEF\xBF\xBD[2Jx.s6");
+    QTest::newRow("new line") << QByteArray("a\nb.s6") << U("a\xEF\xBF\xBD" "b.s6");
+    QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "b.s6") << U("a\xEF\xBF\xBD" "b.s6");
+  }
+  void messagesShowNamesWithoutControlCharacters() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    FixtureFolder folder;
+    Application app;
+    QString text;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(!app.start(file.toStdString()));
+    QCOMPARE(text, U("화일을 열 수 없습니다: ") + shown);
+
+    // The search's not-found message too.
+    MainWindow frame;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    QCOMPARE(frame.loadSave("Saveda01.s6"), 0);
+    text.clear();
+    ui::runNameSearch(U("가\x1b[2J"), "Saveda01.s6", 190);
+    QCOMPARE(text, U("가\xEF\xBF\xBD[2J은(는) 존재하지 않습니다."));
+    frame.setShowFarewell(false);
+  }
+
+  // A document that is a FIFO or a device is refused at once, never waited on.
+  void commandLineFileThatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+  }
+  void commandLineFileThatIsNotAFile() {
+    QFETCH(QString, kind);
+    FixtureFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("doc.s6"));
+    if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    Application app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(!app.start(QStringLiteral("doc.s6")));
+    QCOMPARE(driver.Handled(), 1);
+  }
+
+  // The profile is read and written only when it is a regular file or a link
+  // to one. Anything else is left as it is, without blocking, and the list
+  // starts empty.
+  void profileThatIsNotAFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("regular file") << "regular" << true;
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("link to a regular file") << "link" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "link-fifo" << false;
+    QTest::newRow("link to a device") << "link-device" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("folder") << "folder" << false;
+  }
+  void profileThatIsNotAFileIsLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString previous = ProfilePath();
+    const QString profile = config.filePath(QStringLiteral("findvelo/findvelo.ini"));
+    const QString target = config.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("findvelo")));
+    const QByteArray list = "[Recent%20File%20List]\nFile1=/old/one.s6\n";
+    if (kind == QLatin1String("regular")) {
+      QVERIFY(WriteFile(profile, list));
+    } else if (kind == QLatin1String("link")) {
+      QVERIFY(WriteFile(target, list));
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(profile).constData(), 0644), 0);
+    } else if (kind == QLatin1String("link-fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("link-device")) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/null"), profile));
+    } else if (kind == QLatin1String("dangling")) {
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(config.path()).mkpath(QStringLiteral("findvelo/findvelo.ini")));
+    }
+    const QFileInfo before(profile);
+    SetProfilePath(profile);
+    const auto restore = qScopeGuard([&] { SetProfilePath(previous); });
+
+    QCOMPARE(ProfileUsable(), usable);
+    const QStringList start = RecentFiles();
+    if (kind == QLatin1String("regular") || kind == QLatin1String("link")) {
+      QCOMPARE(start, QStringList{QStringLiteral("/old/one.s6")});
+    } else {
+      QVERIFY(start.isEmpty());
+    }
+    AddToRecentFileList(QStringLiteral("/new/two.s6"));
+
+    const QFileInfo after(profile);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/null")));
+    if (usable) {
+      QStringList expected{QStringLiteral("/new/two.s6")};
+      if (kind != QLatin1String("missing")) expected << QStringLiteral("/old/one.s6");
+      QCOMPARE(RecentFiles(), expected);
+    } else {
+      QVERIFY(RecentFiles().isEmpty());
+      QVERIFY(!QFileInfo::exists(target) || kind == QLatin1String("link-fifo"));
+      if (kind == QLatin1String("fifo") || kind == QLatin1String("link-fifo")) {
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(profile).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+      }
+    }
   }
 
 private:

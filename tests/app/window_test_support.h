@@ -13,6 +13,7 @@
 #include "fixed_layout_dialog.h"
 #include "main_window.h"
 #include "officer_list_model.h"
+#include "font_check.h"
 #include "officer_table_view.h"
 #include "recent_files.h"
 #include "slots.h"
@@ -116,6 +117,7 @@ inline QString SlotTitle(int slot) {
 inline void UseTemporaryProfile(const QString& folder) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  app::SetProfilePath(folder + QStringLiteral("/findvelo/findvelo.ini"));
 }
 
 // A row of the core's store as the window shows it.

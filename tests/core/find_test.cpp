@@ -135,15 +135,23 @@ TEST_F(FindTest, NameWithInnerNulsMatchesItsCompactedForm) {
   EXPECT_EQ(m_matches, 1);
 }
 
-TEST_F(FindTest, EmptyEntryMatchesEveryEmptyName) {
+// An empty entry names nobody, even in a save whose records have empty names
+// (a blank or damaged save has 650 of them: one card after another).
+TEST_F(FindTest, EmptyEntryMatchesNobody) {
   SaveBuilder save;
   for (int i = 0; i < 650; ++i) save.Officer(i).Name("가", std::to_string(i));
   save.Officer(10).Name("", "").StyleName("갑");
   save.Officer(20).RawName(std::string(12, '\0')).StyleName("을");
   save.Write("Saveda01.s6");
   EXPECT_EQ(Find(""), 1);
-  EXPECT_EQ(m_matches, 2);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"(갑:일반)", "(을:일반)"}));
+  EXPECT_EQ(m_matches, 0);
+  EXPECT_TRUE(m_cards.empty());
+
+  SaveBuilder blank;  // every name empty
+  blank.Write("Saveda02.s6");
+  int matches = -1;
+  EXPECT_EQ(FindOfficer("Saveda02.s6", "", 190, 5, [](const OfficerCard&) {}, &matches), FIND_DONE);
+  EXPECT_EQ(matches, 0);
 }
 
 TEST_F(FindTest, MissingFileGivesMinusOneAndNoCard) {
@@ -194,9 +202,9 @@ TEST_F(FindTest, ShortFileStillScansAllRecords) {
   EXPECT_EQ(m_matches, 2);
   ASSERT_EQ(m_cards.size(), 2u);
   EXPECT_CP949(m_cards[1].curTitle, "현재능력:  0.0");
-  // Records past the end have empty names: the empty entry finds them all.
+  // Records past the end have empty names, yet the empty entry finds none.
   EXPECT_EQ(Find(""), 1);
-  EXPECT_EQ(m_matches, 648);
+  EXPECT_EQ(m_matches, 0);
 }
 
 }  // namespace

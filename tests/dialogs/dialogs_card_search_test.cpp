@@ -367,6 +367,19 @@ private slots:
     }
   }
 
+  // A blank save has 650 records without a name; an empty entry shows none
+  // of them, only the not-found message.
+  void emptyEntryInABlankSaveGivesOnlyTheMessage() {
+    const QString path = m_dir.filePath("Saveda03.s6");
+    SaveBuilder().Write(path.toStdString());
+    SearchRun run;
+    Search(run, QString(), path.toStdString());
+    QCOMPARE(run.result, 1);
+    QVERIFY(run.cards.empty());
+    QCOMPARE(int(run.messages.size()), 1);
+    QCOMPARE(run.messages[0].text, fromUtf8("은(는) 존재하지 않습니다."));
+  }
+
   void missingSaveGivesOneMessageAndNoCard() {
     SearchRun run;
     Search(run, fromUtf8("가나"), m_dir.filePath("gone.s6").toStdString());

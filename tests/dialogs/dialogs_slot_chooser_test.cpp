@@ -17,6 +17,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace velo::ui;
 using velo::test::ModalDriver;
 using velo::test::SaveBuilder;
@@ -44,7 +47,8 @@ void WriteRaw(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// Slot files 1, 3, 4, 6 and 10; 2 is a folder; the others are missing.
+// Slot files 1, 3, 4, 6 and 10; 2 is a folder, 7 a FIFO, 8 a dangling link;
+// the others are missing.
 void MakeSlots(const CurrentFolder& folder) {
   SaveBuilder().Description("1999년 1월 조조").Write(folder.Path("Saveda01.s6").toStdString());
   SaveBuilder().Description(kFullDescription).Bytes(68, {'X', 'Y'}).Write(folder.Path("Saveda03.s6").toStdString());
@@ -53,6 +57,8 @@ void MakeSlots(const CurrentFolder& folder) {
   SaveBuilder().Description("").Write(folder.Path("Saveda06.s6").toStdString());
   SaveBuilder().Description("R&D 유비").Write(folder.Path("Saveda10.s6").toStdString());
   QDir(folder.Path(QString())).mkdir("Saveda02.s6");
+  QVERIFY(mkfifo(QFile::encodeName(folder.Path("Saveda07.s6")).constData(), 0644) == 0);
+  QVERIFY(QFile::link(folder.Path("nowhere"), folder.Path("Saveda08.s6")));
   // A name in other letters is not a slot file.
   SaveBuilder().Description("capitals").Write(folder.Path("SAVEDA05.S6").toStdString());
 }
@@ -84,14 +90,15 @@ private slots:
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
     const QString unused = fromUtf8("미사용");
+    const QString unreadable = fromUtf8("읽을 수 없음");  // something is there, but not a save we can read
     QTest::newRow("1 description") << 1 << fromUtf8("1999년 1월 조조") << true;
-    QTest::newRow("2 a folder") << 2 << unused << false;
+    QTest::newRow("2 a folder") << 2 << unreadable << false;
     QTest::newRow("3 all 54 bytes, no more") << 3 << fromUtf8(kFullDescription) << true;
     QTest::newRow("4 short file") << 4 << QString("short") << true;
     QTest::newRow("5 name in capitals") << 5 << unused << false;
     QTest::newRow("6 empty description") << 6 << QString() << true;
-    QTest::newRow("7 missing") << 7 << unused << false;
-    QTest::newRow("8 missing") << 8 << unused << false;
+    QTest::newRow("7 a FIFO") << 7 << unreadable << false;
+    QTest::newRow("8 a dangling link") << 8 << unreadable << false;
     QTest::newRow("9 missing") << 9 << unused << false;
     QTest::newRow("10 ampersand as written") << 10 << fromUtf8("R&&D 유비") << true;
   }
@@ -107,6 +114,18 @@ private slots:
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->isEnabled(), enabled);
     QVERIFY(chooser.path().empty());
+  }
+
+  // A slot file without read permission is there but cannot be read (root
+  // reads it anyway: the folder, FIFO and link rows stand in for it then).
+  void unreadableSlotSaysSo() {
+    if (geteuid() == 0) QSKIP("running as root, who reads any file");
+    CurrentFolder folder;
+    SaveBuilder().Description("locked").Write(folder.Path("Saveda01.s6").toStdString());
+    QVERIFY(QFile::setPermissions(folder.Path("Saveda01.s6"), QFileDevice::Permissions()));
+    SlotChooserDialog chooser;
+    QCOMPARE(chooser.slotButton(1)->text(), fromUtf8("읽을 수 없음"));
+    QVERIFY(!chooser.slotButton(1)->isEnabled());
   }
 
   void buttonsStandAtTheirTemplatePlaces() {

@@ -6,8 +6,8 @@
 // Input: flags (1 byte: bits 0..3 the entry's length 1..15, 0 meaning 2
 // unless bit 5 asks for the empty entry; bit 4 makes the save vanish while
 // the first card is shown), the entry, the year (2 bytes, signed), the D-Day
-// (1 byte, signed, times 7), then a save input. The empty entry matches every
-// record without a name, and each match reopens the save, so it is kept rare.
+// (1 byte, signed, times 7), then a save input. The empty entry matches
+// nobody, whatever the save holds.
 #include "fuzz_input.h"
 
 #include "codepage.h"
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SaveImage(in.Rest(), in.RestSize(), image);
 
   std::vector<int> expected;
-  if (entry.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX)) {
+  if (!entry.empty() && entry.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX)) {
     for (int i = 0; i < OFFICER_COUNT; ++i)
       if (CompactName(image, i) == entry) expected.push_back(i);
   }

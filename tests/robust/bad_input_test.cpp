@@ -10,18 +10,24 @@
 #include "officer_search.h"
 #include "robust_util.h"
 #include "save_builder.h"
+#include "save_file.h"
 #include "slots.h"
 #include "tables.h"
 #include "treasures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 namespace velo::robust {
 namespace {
@@ -391,7 +397,10 @@ TEST_P(UnreadableSlot, EveryReaderFailsAndTheListStays) {
   EXPECT_EQ(result, FIND_CANNOT_OPEN);
   std::vector<TreasureRow> rows;
   EXPECT_FALSE(LoadTreasureRows("Saveda01.s6", rows));
-  EXPECT_FALSE(ReadSlotDescription("Saveda01.s6").has_value());  // the chooser shows "미사용"
+  EXPECT_FALSE(ReadSlotDescription("Saveda01.s6").has_value());
+  // The chooser shows "미사용" only where nothing is; anything else there cannot be read.
+  EXPECT_EQ(ReadSlot("Saveda01.s6").state,
+            GetParam() == NotAFile::Missing ? SlotState::Unused : SlotState::Unreadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSlot,
@@ -552,6 +561,168 @@ INSTANTIATE_TEST_SUITE_P(Places, WidthFileAtExit,
                                            WidthSaveCase{"InMissingFolder", "no-such-folder/FindVelo.Zel", false},
                                            WidthSaveCase{"DeviceFull", "/dev/full", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------- links and special files
+
+// What stands at a name the viewer reads or writes: a link to a save, another
+// name of the same save, a link out of the folder, a dangling link, a link to a
+// device, a FIFO, a folder.
+enum class AtName { Regular, Missing, SymlinkToSave, HardLinkToSave, SymlinkToOutsideFile, DanglingSymlink,
+                    SymlinkToDevice, Fifo, Directory };
+
+const char* Name(AtName kind) {
+  switch (kind) {
+    case AtName::Regular: return "Regular";
+    case AtName::Missing: return "Missing";
+    case AtName::SymlinkToSave: return "SymlinkToSave";
+    case AtName::HardLinkToSave: return "HardLinkToSave";
+    case AtName::SymlinkToOutsideFile: return "SymlinkToOutsideFile";
+    case AtName::DanglingSymlink: return "DanglingSymlink";
+    case AtName::SymlinkToDevice: return "SymlinkToDevice";
+    case AtName::Fifo: return "Fifo";
+    case AtName::Directory: return "Directory";
+  }
+  return "?";
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The folder holds the save Saveda01.s6 and, beside it, outside/profile.txt
+// (a file of the user's that a link may point at). Makes `name` the given kind.
+void MakeAt(AtName kind, const std::string& name, const std::string& regularContent) {
+  fs::create_directory("outside");
+  std::ofstream("outside/profile.txt") << "export PATH=/usr/bin\n";
+  if (!fs::exists("Saveda01.s6")) Sample().Write("Saveda01.s6");
+  switch (kind) {
+    case AtName::Regular: std::ofstream(name, std::ios::binary) << regularContent; break;
+    case AtName::Missing: break;
+    case AtName::SymlinkToSave: fs::create_symlink("Saveda01.s6", name); break;
+    case AtName::HardLinkToSave: fs::create_hard_link("Saveda01.s6", name); break;
+    case AtName::SymlinkToOutsideFile: fs::create_symlink("outside/profile.txt", name); break;
+    case AtName::DanglingSymlink: fs::create_symlink("outside/created-by-us", name); break;
+    case AtName::SymlinkToDevice: fs::create_symlink("/dev/null", name); break;
+    case AtName::Fifo: ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); break;
+    case AtName::Directory: fs::create_directory(name); break;
+  }
+}
+
+class WidthFileWrite : public InScratchDir, public ::testing::WithParamInterface<AtName> {};
+
+// The width file is replaced by a new regular file; whatever a link there
+// pointed at keeps its bytes, and a dangling link creates nothing. A FIFO or a
+// folder of that name is left alone, without blocking.
+TEST_P(WidthFileWrite, NeverWritesThroughALink) {
+  const AtName kind = GetParam();
+  MakeAt(kind, WIDTH_FILE_NAME, std::string(24, '\x07'));
+  const std::string saveBefore = Slurp("Saveda01.s6");
+  const std::string outsideBefore = Slurp("outside/profile.txt");
+
+  const bool replaces = kind != AtName::Fifo && kind != AtName::Directory;
+  EXPECT_TRUE(FinishesWithin(10, [replaces] {
+    ColumnWidths widths = DefaultColumnWidths();
+    widths[0] = 300;
+    return SaveColumnWidths(WIDTH_FILE_NAME, widths) == replaces;
+  }));
+
+  EXPECT_EQ(Slurp("Saveda01.s6"), saveBefore);
+  EXPECT_EQ(Slurp("outside/profile.txt"), outsideBefore);
+  EXPECT_FALSE(fs::exists("outside/created-by-us"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  const fs::file_status status = fs::symlink_status(WIDTH_FILE_NAME);
+  if (replaces) {
+    ASSERT_EQ(status.type(), fs::file_type::regular);
+    const std::string bytes = Slurp(WIDTH_FILE_NAME);
+    ASSERT_EQ(bytes.size(), 24u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 255);
+    EXPECT_EQ(fs::hard_link_count(WIDTH_FILE_NAME), 1u);
+  } else {
+    EXPECT_EQ(status.type(), kind == AtName::Fifo ? fs::file_type::fifo : fs::file_type::directory);
+  }
+  // No temporary file stays behind.
+  for (const auto& entry : fs::directory_iterator("."))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WidthFileWrite,
+                         ::testing::Values(AtName::Regular, AtName::Missing, AtName::SymlinkToSave,
+                                           AtName::HardLinkToSave, AtName::SymlinkToOutsideFile,
+                                           AtName::DanglingSymlink, AtName::SymlinkToDevice, AtName::Fifo,
+                                           AtName::Directory),
+                         [](const auto& info) { return std::string(Name(info.param)); });
+
+struct ReadCase {
+  AtName kind;
+  bool reads;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << Name(c.kind); }
+
+class ReadThroughName : public InScratchDir, public ::testing::WithParamInterface<ReadCase> {};
+
+// Reading takes a regular file, through links too, and refuses a device or
+// FIFO without blocking: the save, the slot header and the width file alike.
+TEST_P(ReadThroughName, ReadsOnlyRegularFiles) {
+  const ReadCase& c = GetParam();
+  const std::vector<unsigned char> sample = Sample().Data();
+  MakeAt(c.kind, "Saveda02.s6", std::string(sample.begin(), sample.end()));
+  MakeAt(c.kind, WIDTH_FILE_NAME, std::string(24, '\x07'));
+  EXPECT_TRUE(FinishesWithin(10, [&c] {
+    SaveFile file;
+    if (file.Open("Saveda02.s6") != c.reads) return false;
+    if (c.reads && file.Size() != SAVE_MIN_SIZE) return false;
+    const SlotInfo slot = ReadSlot("Saveda02.s6");
+    if ((slot.state == SlotState::Used) != c.reads) return false;
+    if (c.reads && slot.description.size() != static_cast<std::size_t>(DESCRIPTION_SIZE)) return false;
+    std::vector<TreasureRow> rows;
+    if (LoadTreasureRows("Saveda02.s6", rows) != c.reads) return false;
+    ColumnWidths widths = DefaultColumnWidths();
+    return LoadColumnWidths(WIDTH_FILE_NAME, widths) == c.reads;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadThroughName,
+                         ::testing::Values(ReadCase{AtName::Regular, true}, ReadCase{AtName::SymlinkToSave, true},
+                                           ReadCase{AtName::HardLinkToSave, true},
+                                           ReadCase{AtName::DanglingSymlink, false},
+                                           ReadCase{AtName::SymlinkToDevice, false}, ReadCase{AtName::Fifo, false},
+                                           ReadCase{AtName::Directory, false}),
+                         [](const auto& info) { return std::string(Name(info.param.kind)); });
+
+// A name swapped for a FIFO between any check and the open: a second thread
+// exchanges the save and a FIFO over and over while every reader opens the
+// name. No open may block; each either reads the whole save or refuses.
+TEST_F(InScratchDir, NameSwappedForAFifoNeverBlocks) {
+  Sample().Write("Saveda01.s6");
+  ASSERT_EQ(mkfifo("swap", 0644), 0);
+  std::ofstream(WIDTH_FILE_NAME, std::ios::binary) << std::string(24, '\x07');
+  ASSERT_EQ(mkfifo("swap-widths", 0644), 0);
+  EXPECT_TRUE(FinishesWithin(60, [] {
+    std::atomic<bool> stop{false};
+    std::thread swapper([&stop] {
+      while (!stop) {
+        renameat2(AT_FDCWD, "Saveda01.s6", AT_FDCWD, "swap", RENAME_EXCHANGE);
+        renameat2(AT_FDCWD, WIDTH_FILE_NAME, AT_FDCWD, "swap-widths", RENAME_EXCHANGE);
+      }
+    });
+    bool consistent = true;
+    for (int i = 0; i < 400 && consistent; ++i) {
+      SaveFile file;
+      if (file.Open("Saveda01.s6") && file.Size() != SAVE_MIN_SIZE) consistent = false;
+      const SlotInfo slot = ReadSlot("Saveda01.s6");
+      if (slot.state == SlotState::Unused) consistent = false;
+      std::vector<TreasureRow> rows;
+      LoadTreasureRows("Saveda01.s6", rows);
+      ColumnWidths widths = DefaultColumnWidths();
+      if (LoadColumnWidths(WIDTH_FILE_NAME, widths) && widths[0] != 7) consistent = false;
+    }
+    stop = true;
+    swapper.join();
+    return consistent;
+  }));
+}
 
 }  // namespace
 }  // namespace velo::robust

@@ -312,9 +312,10 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     for (Command id : {Command::ToggleToolBar, Command::ToggleToolBar, Command::ToggleStatusBar, Command::ToggleStatusBar})
       QVERIFY(frame->runCommand(Command(id)));
 
-    // Files dropped on the window take the document-opening path.
-    QVERIFY(frame->openDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())));
-    QVERIFY(frame->openDocumentFile(QStringLiteral("link.s6")));
+    // Files dropped on the window load as Open loads; a link with another
+    // name is not a save.
+    QCOMPARE(frame->openDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())), 0);
+    QCOMPARE(frame->openDocumentFile(QStringLiteral("link.s6")), -2);
 
     // A column dragged wide, so that the width file has something to say; then exit.
     header->resizeSection(0, 300);
@@ -349,10 +350,15 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
   QCOMPARE(after.at("FindVelo.Zel").bytes.size(), std::size_t{24});
   QCOMPARE(static_cast<unsigned char>(after.at("FindVelo.Zel").bytes[0]), 255);  // 300 kept as 255
 
-  // Nothing in the folder was even opened for writing but the width file.
+  // Nothing in the folder was even opened for writing but the width file and
+  // the temporary file that is renamed over it (".FindVelo.Zel." and 8 letters).
   if (watch.Works()) {
-    const std::set<std::string> written = watch.Drain();
-    QCOMPARE(Join(written), QStringLiteral("FindVelo.Zel"));
+    std::set<std::string> written;
+    for (const std::string& name : watch.Drain()) {
+      const bool temporary = name.size() == 22 && name.rfind(".FindVelo.Zel.", 0) == 0;
+      written.insert(temporary ? std::string("(its temporary file)") : name);
+    }
+    QCOMPARE(Join(written), QStringLiteral("(its temporary file), FindVelo.Zel"));
   }
 
   // Outside the folder: the settings file and nothing else.
