@@ -33,18 +33,17 @@
 
 using namespace velo;
 using namespace velo::app;
+using velo::test::Activate;
 using velo::test::FixtureFolder;
+using velo::test::LoadedWindow;
+using velo::test::OpenSlot;
+using velo::test::WindowSetup;
 using velo::test::WindowDriver;
 using velo::test::SaveBuilder;
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-bool Activate(QWidget* w) {
-  w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
-}
 
 // A save whose listed officers cover the inclusion rule's edges: record 0,
 // 191 (always "신동"), 519 and 550 around the skipped block, and 649.
@@ -79,23 +78,6 @@ void CompareRows(const QAbstractItemModel* model, const TextStore& store) {
   for (int r = 0; r < store.RowCount(); ++r) {
     QCOMPARE(velo::test::ModelRow(model, r), velo::test::DecodedRow(store, r));
   }
-}
-
-// Opens a slot through the chooser, as Ctrl+O and a click on its button do.
-// A shown window is made active again afterwards for the keys that follow
-// (the offscreen platform does not hand activation back when a modal closes).
-bool OpenSlot(MainWindow& frame, int slot) {
-  int seen = 0;
-  {
-    WindowDriver driver([&](QWidget* w) {
-      auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
-      if (chooser == nullptr) return;
-      ++seen;
-      chooser->slotButton(slot)->click();
-    });
-    if (!frame.runCommand(Command::Open) || seen != 1) return false;
-  }
-  return !frame.isVisible() || Activate(&frame);
 }
 
 void ClickHeader(OfficerTableView* view, int column) {
@@ -137,10 +119,9 @@ private slots:
   // ------------------------------------------------------------ Open
 
   void openShowsCoreRows() {
-    FixtureFolder folder;
-    folder.WriteSlot(7, RichSave());
-    folder.WriteSlot(2, velo::test::SlotSave(2));
-    MainWindow frame;
+    LoadedWindow window({.saves = {{7, RichSave()}, {2, velo::test::SlotSave(2)}}});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy inserts(frame.view()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
@@ -180,10 +161,9 @@ private slots:
   }
 
   void openCancelledChangesNothing() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    MainWindow frame;
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     WindowDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QVERIFY(frame.runCommand(Command::Open));
     QCOMPARE(driver.Handled(), 1);
@@ -202,12 +182,10 @@ private slots:
   // commands that need a save do nothing from menu, button or key.
   void failedOpenKeepsRows() {
     QFETCH(QString, how);
-    FixtureFolder folder;
-    folder.WriteSlot(3, velo::test::SlotSave(3));
-    MainWindow frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 3));
+    LoadedWindow window({.saves = {{3, velo::test::SlotSave(3)}}, .show = WindowSetup::Show::Active, .openSlot = 3});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     const TextStore before = frame.officerList().rows();
     if (how == "enter") QVERIFY(folder.RemoveSlot(3));
 
@@ -327,10 +305,10 @@ private slots:
 
   void nextAndPrevWithNothingLeft() {
     QFETCH(int, id);
-    FixtureFolder folder;
-    folder.WriteSlot(4, velo::test::SlotSave(4));
-    MainWindow frame;
-    QVERIFY(OpenSlot(frame, 4));
+    LoadedWindow window({.saves = {{4, velo::test::SlotSave(4)}}, .openSlot = 4});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     const TextStore before = frame.officerList().rows();
     QVERIFY(folder.RemoveSlot(4));
     WindowDriver driver(velo::test::CloseModal);
@@ -344,12 +322,10 @@ private slots:
   }
 
   void reload() {
-    FixtureFolder folder;
-    folder.WriteSlot(6, velo::test::SlotSave(6));
-    MainWindow frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 6));
+    LoadedWindow window({.saves = {{6, velo::test::SlotSave(6)}}, .show = WindowSetup::Show::Active, .openSlot = 6});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     ClickHeader(frame.view(), 8);
     QCOMPARE(frame.officerList().ascendingNext(8), true);
 
@@ -389,12 +365,9 @@ private slots:
   void headerClicksSortAndReverse() {
     QFETCH(int, column);
     QFETCH(int, firstAfterOne);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     const TextStore recordOrder = expectedList.rows();
     QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
@@ -423,11 +396,9 @@ private slots:
   // Qt's own model checker watches the model through loads, reloads, clicks
   // and a load that fails: every signal and answer keeps the model's rules.
   void modelKeepsTheItemModelRules() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    folder.WriteSlot(2, velo::test::SlotSave(2));
-    MainWindow frame;
-    frame.setShowFarewell(false);
+    LoadedWindow window({.saves = {{1, RichSave()}, {2, velo::test::SlotSave(2)}}, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QAbstractItemModelTester tester(frame.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(OpenSlot(frame, 1));
     for (int column : {0, 8, 8, 23}) frame.clickColumn(column);
@@ -462,12 +433,9 @@ private slots:
   void doubleClickOpensCardOfRowShown() {
     QFETCH(int, sortColumn);
     QFETCH(int, row);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     if (sortColumn >= 0) {
       ClickHeader(frame.view(), sortColumn);
@@ -492,11 +460,9 @@ private slots:
   }
 
   void doubleClickOutsideRowsOpensNothing() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    MainWindow frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Exposed});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     OfficerTableView* view = frame.view();
     int shown = 0;
     {
@@ -527,12 +493,9 @@ private slots:
 
   void enterOpensCardOfSelectedRow() {
     QFETCH(int, key);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     OfficerTableView* view = frame.view();
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 3));
@@ -554,12 +517,10 @@ private slots:
 
   // The card after a failed Open still shows the old rows (it reads the list).
   void cardAfterFailedOpen() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     QVERIFY(folder.RemoveSlot(1));
     {
       WindowDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
@@ -610,12 +571,9 @@ private slots:
     QFETCH(int, id);
     QFETCH(bool, loaded);
     QFETCH(QString, dialog);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    frame.setShowFarewell(false);
-    frame.show();
-    QVERIFY(Activate(&frame));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     if (loaded) QVERIFY(OpenSlot(frame, 1));
     QVERIFY(Activate(&frame));
 
@@ -656,10 +614,9 @@ private slots:
   // The name entered goes to the search over the loaded save; a match shows
   // its card with the status in the caption.
   void searchFindsOfficerOfTheSave() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    MainWindow frame;
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QStringList seen;
     QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {

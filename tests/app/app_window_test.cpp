@@ -42,7 +42,11 @@
 
 using namespace velo;
 using namespace velo::app;
+using velo::test::Activate;
 using velo::test::FixtureFolder;
+using velo::test::LoadedWindow;
+using velo::test::OpenSlot;
+using velo::test::WindowSetup;
 using velo::test::WindowDriver;
 
 namespace {
@@ -65,11 +69,6 @@ QByteArray WidthBytes(const ColumnWidths& widths) {
   return bytes;
 }
 
-bool Activate(QWidget* w) {
-  w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
-}
-
 }  // namespace
 
 class AppWindowTest : public QObject {
@@ -84,10 +83,9 @@ private slots:
   // ------------------------------------------------------------ start-up
 
   void startupState() {
-    FixtureFolder folder;
-    MainWindow frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    LoadedWindow window({.show = WindowSetup::Show::Exposed});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
 
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
     QCOMPARE(frame.isSaveLoaded(), false);
@@ -136,9 +134,10 @@ private slots:
   void enablingFollowsLoadedFlag() {
     QFETCH(int, id);
     QFETCH(bool, needsSave);
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    MainWindow frame;
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     QAction* action = frame.action(Command(id));
     QVERIFY(action != nullptr);
     QCOMPARE(action->isEnabled(), !needsSave);
@@ -314,12 +313,9 @@ private slots:
   void keysBeforeLoad() {
     QFETCH(int, key);
     QFETCH(QString, dialog);
-    FixtureFolder folder;
-    folder.WriteSlot(2, velo::test::SlotSave(2));
-    MainWindow frame;
-    frame.setShowFarewell(false);
-    frame.show();
-    QVERIFY(Activate(&frame));
+    LoadedWindow window({.saves = {{2, velo::test::SlotSave(2)}}, .show = WindowSetup::Show::Active, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QStringList seen;
     {
       WindowDriver driver([&](QWidget* w) {
@@ -501,11 +497,10 @@ private slots:
   }
 
   void closeWithoutFarewell() {
-    FixtureFolder folder;
-    MainWindow frame;
-    frame.setShowFarewell(false);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    LoadedWindow window({.show = WindowSetup::Show::Exposed, .farewell = false});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     WindowDriver driver(velo::test::CloseModal);
     frame.close();
     QCOMPARE(driver.Handled(), 0);
