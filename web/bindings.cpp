@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 using emscripten::val;
@@ -238,44 +237,6 @@ val RowCard(int row) {
   return CardObject(velo::CardFromRow(rows, row, velo::GetDDay()));
 }
 
-// The browser's C library decodes code page 949 but cannot encode it. What
-// the person types is encoded by inverting the core's own decoder over every
-// two-byte code: the same conversion, read backwards.
-bool EncodeCp949(const std::string& utf8, std::string& out) {
-  if (velo::Utf8ToCp949(utf8, out)) return true;
-  static const std::unordered_map<std::string, std::string> table = [] {
-    std::unordered_map<std::string, std::string> t;
-    const std::string invalid = "\xEF\xBF\xBD";
-    for (int lead = 0x81; lead <= 0xFE; ++lead) {
-      for (int trail = 0x41; trail <= 0xFE; ++trail) {
-        const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
-        const std::string text = velo::Cp949ToUtf8(code);
-        if (text.find(invalid) == std::string::npos && text.size() >= 2 && text.size() <= 4) t.emplace(text, code);
-      }
-    }
-    return t;
-  }();
-  out.clear();
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const auto found = table.find(utf8.substr(i, length));
-    if (found == table.end()) {
-      out.clear();
-      return false;
-    }
-    out += found->second;
-    i += length;
-  }
-  return true;
-}
-
 // The name search on the loaded save, as typed (UTF-8): every matching card
 // in record order, and the message the window shows when there is none.
 val Find(const std::string& entry) {
@@ -283,7 +244,7 @@ val Find(const std::string& entry) {
   // An entry without a code page 949 form can equal no name: a name longer
   // than any stored one stands in for it, so the table is still searched.
   std::string name;
-  if (!EncodeCp949(entry, name) || name.find('\0') != std::string::npos)
+  if (!velo::EncodeCp949(entry, name) || name.find('\0') != std::string::npos)
     name.assign(velo::SEARCH_NAME_MAX + 1, '?');
   val cards = val::array();
   int matches = 0;

@@ -18,7 +18,7 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // safe inside a handler; the event loop reads it and does the real work.
 int g_pipe[2] = {-1, -1};
 
-extern "C" void OnSignal(int signalNumber) {
+extern "C" void ForwardSignal(int signalNumber) {
   const int saved = errno;
   const unsigned char byte = static_cast<unsigned char>(signalNumber);
   [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
@@ -41,8 +41,8 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     return;  // the default handlers stay: the program ends as it did before
   }
   m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-  connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::OnReadable);
-  for (const int s : kSignals) SetHandler(s, OnSignal);
+  connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPendingSignal);
+  for (const int s : kSignals) SetHandler(s, ForwardSignal);
 }
 
 TerminationSignals::~TerminationSignals() {
@@ -54,7 +54,7 @@ TerminationSignals::~TerminationSignals() {
   g_pipe[0] = g_pipe[1] = -1;
 }
 
-void TerminationSignals::OnReadable() {
+void TerminationSignals::readPendingSignal() {
   unsigned char byte = 0;
   while (::read(g_pipe[0], &byte, 1) == 1) {
     if (m_received != 0) continue;

@@ -26,7 +26,7 @@ signals:
   void received(int signalNumber);
 
 private:
-  void OnReadable();
+  void readPendingSignal();
 
   QSocketNotifier* m_notifier = nullptr;
   int m_received = 0;

@@ -165,9 +165,6 @@ std::string_view CutAtNul(const char* field, std::size_t width) {
 
 namespace {
 
-// Some C libraries (the WebAssembly one) decode code page 949 but cannot
-// encode it. The program's own texts are then encoded by reading the decoder
-// backwards over every two-byte code: the same conversion, inverted.
 bool EncodeByDecoding(std::string_view utf8, std::string& out) {
   static const std::unordered_map<std::string, std::string> table = [] {
     std::unordered_map<std::string, std::string> codes;
@@ -192,7 +189,10 @@ bool EncodeByDecoding(std::string_view utf8, std::string& out) {
     }
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     const auto found = table.find(std::string(utf8.substr(i, length)));
-    if (found == table.end()) return false;
+    if (found == table.end()) {
+      out.clear();
+      return false;
+    }
     out += found->second;
     i += length;
   }
@@ -201,9 +201,13 @@ bool EncodeByDecoding(std::string_view utf8, std::string& out) {
 
 }  // namespace
 
+bool EncodeCp949(std::string_view utf8, std::string& out) {
+  return Utf8ToCp949(utf8, out) || EncodeByDecoding(utf8, out);
+}
+
 std::string ToCp949(std::string_view utf8) {
   std::string out;
-  if (Utf8ToCp949(utf8, out) || EncodeByDecoding(utf8, out)) return out;
+  if (EncodeCp949(utf8, out)) return out;
   throw std::invalid_argument("no code page 949 form: " + std::string(utf8));
 }
 

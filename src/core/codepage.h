@@ -20,6 +20,12 @@ bool Utf8ToCp949(std::string_view utf8, std::string& out);
 // Text of a fixed-width field: up to its first NUL, or all of it.
 std::string_view CutAtNul(const char* field, std::size_t width);
 
+// Utf8ToCp949, or, where the platform's converter decodes code page 949 but
+// cannot encode it (the WebAssembly C library), the decoder read backwards
+// over every two-byte code: the same conversion, inverted. False (out
+// cleared) for a text that has no code page 949 form.
+bool EncodeCp949(std::string_view utf8, std::string& out);
+
 // Code page 949 bytes of one of the program's own texts, written in UTF-8 in
 // the source. Throws std::invalid_argument for a text that has no such form,
 // which the tables' tests would show at once.
