@@ -215,18 +215,100 @@
     for (const th of headersEl.children) th.removeAttribute('aria-sort');
   }
 
-  // The whole list in one go, then the first row takes the focus stop.
+  // The list goes in as the core's HTML, one <tr> per officer. What fills the
+  // screen goes in at once, so that the list is painted in the first frame;
+  // the remaining rows follow in the next frames. While rows are still being
+  // added the table is aria-busy, and a newer list stops an older one's rest.
   const timing = {};
-  function renderRows() {
+  const FIRST_CHUNK_MIN = 20;
+  const LATER_CHUNK = 10000;
+  let renderGeneration = 0;
+  // Runs fn once the next frame has been rendered: rAF callbacks run before
+  // the frame's style, layout and paint, a task posted from them after.
+  function afterNextPaint(fn) {
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => fn();
+      channel.port2.postMessage(null);
+    });
+  }
+  let rowTexts = [];  // the rows' HTML as the core gave it, in the order shown
+  const tableEl = $('officers');
+
+  function renderRows(onComplete) {
+    const generation = ++renderGeneration;
     timing.html0 = performance.now();
     const html = core.rowsHtml();
     timing.html1 = performance.now();
-    rowsEl.innerHTML = html;
+    // The core escapes every text, so "</tr>" only ever ends a row.
+    rowTexts = html ? html.split('</tr>').slice(0, -1) : [];
+    // A row is about 1.5 rem high; the estimate only needs to be generous.
+    const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    const firstCount = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
+    const joined = (from, to) => rowTexts.slice(from, to).join('</tr>') + (to > from ? '</tr>' : '');
+    rowsEl.innerHTML = joined(0, firstCount);
     timing.dom = performance.now();
     const first = rowsEl.firstElementChild;
     if (first) first.tabIndex = 0;
     listWrap.hidden = false;
     $('start').hidden = true;
+    let next = firstCount;
+    const complete = () => {
+      tableEl.removeAttribute('aria-busy');
+      timing.complete = performance.now();
+      if (onComplete) onComplete();
+    };
+    if (next >= rowTexts.length) {
+      complete();
+      return;
+    }
+    tableEl.setAttribute('aria-busy', 'true');
+    const addMore = () => {
+      if (generation !== renderGeneration) return;
+      const to = Math.min(rowTexts.length, next + LATER_CHUNK);
+      rowsEl.insertAdjacentHTML('beforeend', joined(next, to));
+      next = to;
+      if (next < rowTexts.length) afterNextPaint(addMore);
+      else complete();
+    };
+    afterNextPaint(addMore);
+  }
+
+  // A header click: the same rows in the core's new order. The rows shown are
+  // moved into that order rather than parsed again, matched by their cells
+  // (rows with equal cells are interchangeable); each gets its new index.
+  function showSorted() {
+    const html = core.rowsHtml();
+    const sorted = html ? html.split('</tr>').slice(0, -1) : [];
+    const cells = (rowHtml) => rowHtml.slice(rowHtml.indexOf('>') + 1);
+    const shown = rowsEl.rows;
+    const byCells = new Map();
+    if (!tableEl.hasAttribute('aria-busy') && shown.length === rowTexts.length) {
+      rowTexts.forEach((rowHtml, k) => {
+        const key = cells(rowHtml);
+        const same = byCells.get(key);
+        if (same) same.push(shown[k]);
+        else byCells.set(key, [shown[k]]);
+      });
+    }
+    const ordered = [];
+    for (const rowHtml of sorted) {
+      const tr = byCells.get(cells(rowHtml))?.shift();
+      if (!tr) break;
+      tr.dataset.row = String(ordered.length);
+      tr.tabIndex = -1;
+      ordered.push(tr);
+    }
+    ++renderGeneration;  // rows still to come from an earlier list are not wanted
+    if (ordered.length === sorted.length) {
+      rowsEl.replaceChildren(...ordered);
+    } else {
+      rowsEl.innerHTML = html;  // not all rows shown yet: the whole list at once
+    }
+    tableEl.removeAttribute('aria-busy');
+    rowTexts = sorted;
+    const first = rowsEl.firstElementChild;
+    if (first) first.tabIndex = 0;
   }
 
   function sortBy(column) {
@@ -235,7 +317,7 @@
     const direction = core.sortBy(column);
     resetSortMarks();
     if (direction) headersEl.children[column].setAttribute('aria-sort', direction);
-    renderRows();
+    showSorted();
     if (focusedRow) focusRow(rowsEl.firstElementChild);
   }
 
@@ -278,11 +360,11 @@
     for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
   }
 
-  function showLoad(result) {
+  function showLoad(result, onComplete) {
     if (result.result === 0) {
       setTitle(result.title);
       resetSortMarks();
-      renderRows();
+      renderRows(onComplete);
     }
     setLoaded(result.loaded);
   }
@@ -324,17 +406,24 @@
       setLoaded(false);
       return;
     }
-    showLoad(result);
-    focusRow(rowsEl.firstElementChild);
-    requestAnimationFrame(() => requestAnimationFrame(() => {
+    // The benchmark's figures: the first screen painted, and every row in
+    // place and painted.
+    let firstPainted = 0;
+    const generation = renderGeneration + 1;
+    afterNextPaint(() => { firstPainted = performance.now(); });
+    showLoad(result, () => afterNextPaint(() => {
+      if (generation !== renderGeneration) return;
       const painted = performance.now();
+      if (!firstPainted) firstPainted = painted;
       window.findveloLastLoad = {
-        name, rows: result.rowCount, ms: painted - started,
+        name, rows: result.rowCount, ms: painted - started, firstMs: firstPainted - started,
         phases: { read: timing.read - started, load: timing.html0 - timing.read, texts: timing.html1 - timing.html0,
-          table: timing.dom - timing.html1, paint: painted - timing.dom },
+          firstTable: timing.dom - timing.html1, firstPaint: firstPainted - timing.dom,
+          rest: timing.complete - Math.min(firstPainted, timing.complete), restPaint: painted - timing.complete },
       };
       document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
     }));
+    focusRow(rowsEl.firstElementChild);
   }
 
   function chooseSlot() {

@@ -86,8 +86,11 @@ export async function openPage(browser, { colorScheme = 'light', viewport } = {}
   return page;
 }
 
-// The officer list as shown: header texts and the texts of every row.
-export function readList(page) {
+// The officer list as shown, once every row is in (the table is aria-busy
+// while the rows after the first screen are still being added): header texts
+// and the texts of every row.
+export async function readList(page) {
+  await page.waitForFunction(() => !document.querySelector('#officers[aria-busy]'));
   return page.evaluate(() => ({
     columns: Array.from(document.querySelectorAll('#officers thead th'), (th) => th.textContent),
     rows: Array.from(document.querySelector('#officers').tBodies[0].rows,
