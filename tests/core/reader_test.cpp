@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,23 @@ TEST_F(ReaderTest, EmptyFileReadsZeroEverywhere) {
   EXPECT_EQ(ReadDateText(m_file), "");
   EXPECT_EQ(r.Name(), "");
   EXPECT_EQ(r.Status(), 0);
+}
+
+// A record that a short file cuts off reads from its own copy of the bytes;
+// a copy of it must keep reading its bytes after the first is gone and its
+// memory holds another record.
+TEST_F(ReaderTest, CopyOfACutOffRecordOutlivesTheFirst) {
+  SaveBuilder save;
+  save.Officer(6).Name("다", "라").DebutYear(77);
+  save.Truncate(OfficerOffset(6) + 40);
+  SaveFile& file = OpenFile(save);
+  std::optional<OfficerRecord> first(std::in_place, file, 6);
+  const OfficerRecord copy = *first;
+  first.reset();
+  first.emplace(file, 649);  // all zeros, in the same memory
+  EXPECT_CP949(copy.Name(), "다라");
+  EXPECT_EQ(copy.DebutYear(), 77);
+  EXPECT_EQ(first->Name(), "");
 }
 
 }  // namespace
