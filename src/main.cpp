@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "output.h"
 
 #ifdef FINDVELO_HAVE_GUI
 #include "app.h"
@@ -26,14 +27,14 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::current_path(inv.dir, ec);
     if (ec) {
-      std::cerr << "findvelo: cannot use folder " << inv.dir << ": " << ec.message() << '\n';
+      std::cerr << "findvelo: cannot use folder " << velo::cli::TerminalSafe(inv.dir) << ": " << ec.message() << '\n';
       return 2;
     }
   }
 
   switch (inv.mode) {
     case Mode::UsageError:
-      std::cerr << "findvelo: " << inv.error << "\n" << "Try 'findvelo --help'.\n";
+      std::cerr << velo::cli::UsageErrorText(inv);
       return 2;
     case Mode::Window:
       break;
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   }
 
 #ifdef FINDVELO_HAVE_GUI
-  return velo::app::RunWindow(argc, argv, inv.file);
+  return velo::app::RunWindow(argc, argv);
 #else
   std::cerr << "findvelo: built without the window; use --list, --treasures, --find or --quiz.\n";
   return 2;

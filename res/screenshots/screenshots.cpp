@@ -6,12 +6,16 @@
 // Run with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR=2 gives the 2x pictures.
 #include "app_icon.h"
 #include "cells.h"
+#include "application.h"
 #include "commands.h"
-#include "dialogs.h"
-#include "main_frame.h"
-#include "person_card.h"
-#include "zel_app.h"
-#include "zel_view.h"
+#include "farewell_dialog.h"
+#include "main_window.h"
+#include "name_search_dialog.h"
+#include "officer_card.h"
+#include "officer_list_model.h"
+#include "officer_table_view.h"
+#include "quiz_answers_dialog.h"
+#include "slot_chooser_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -156,41 +160,41 @@ int main(int argc, char** argv) {
   QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
 
   using namespace velo::app;
-  CZelApp theApp;
-  if (!theApp.InitInstance(QString())) return 1;
-  CMainFrame* frame = theApp.MainFrame();
-  frame->SetShowFarewell(false);
+  Application viewer;
+  if (!viewer.start(QString())) return 1;
+  MainWindow* frame = viewer.mainWindow();
+  frame->setShowFarewell(false);
   frame->resize(1040, 560);
   QApplication::processEvents();
 
   // Open: the slot chooser, then slot 2.
-  WithModal(QStringLiteral("chooser"), [&] { frame->RunCommand(ID_FILE_OPEN); }, {}, [](QWidget* w) {
-    auto* chooser = qobject_cast<velo::ui::CFileLoadDlg*>(w);
-    if (chooser && chooser->SlotButton(2)) chooser->SlotButton(2)->click();
+  WithModal(QStringLiteral("chooser"), [&] { frame->runCommand(Command::Open); }, {}, [](QWidget* w) {
+    auto* chooser = qobject_cast<velo::ui::SlotChooserDialog*>(w);
+    if (chooser && chooser->slotButton(2)) chooser->slotButton(2)->click();
   });
-  CZelView* view = frame->View();
-  if (view->Store().RowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
+  OfficerTableView* view = frame->view();
+  if (frame->officerList().rowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
 
   // The list sorted by the highest maximum 무력, third row selected.
-  view->OnColumnClick(15);
+  frame->clickColumn(15);
   view->selectRow(2);
   view->setFocus();
   Save(frame, QStringLiteral("main-window"));
 
-  WithModal(QStringLiteral("card"), [&] { view->OpenCard(2); });
-  WithModal(QStringLiteral("catalog"), [&] { frame->RunCommand(ID_TOOLS_ITEM); });
-  WithModal(QStringLiteral("quiz"), [&] { frame->RunCommand(ID_TOOLS_QUIZ); }, [](QWidget* w) {
-    if (auto* quiz = qobject_cast<velo::ui::CQuizDlg*>(w)) quiz->m_cbQuestion->setCurrentIndex(1);
+  WithModal(QStringLiteral("card"), [&] { frame->openCard(2); });
+  WithModal(QStringLiteral("catalog"), [&] { frame->runCommand(Command::ShowTreasures); });
+  WithModal(QStringLiteral("quiz"), [&] { frame->runCommand(Command::ShowQuiz); }, [](QWidget* w) {
+    if (auto* quiz = qobject_cast<velo::ui::QuizAnswersDialog*>(w)) quiz->questionBox()->setCurrentIndex(1);
   });
-  WithModal(QStringLiteral("search"), [&] { frame->RunCommand(ID_TOOLS_SEARCH); }, [&](QWidget* w) {
-    if (auto* search = qobject_cast<velo::ui::CSearch*>(w)) {
-      search->m_edName->setText(view->Model()->data(view->Model()->index(0, 0)).toString().remove(u' '));
+  WithModal(QStringLiteral("search"), [&] { frame->runCommand(Command::ShowSearch); }, [&](QWidget* w) {
+    if (auto* search = qobject_cast<velo::ui::NameSearchDialog*>(w)) {
+      search->nameEdit()->setText(frame->model()->data(frame->model()->index(0, 0)).toString().remove(u' '));
     }
   });
-  WithModal(QStringLiteral("about"), [&] { frame->RunCommand(ID_APP_ABOUT); });
+  WithModal(QStringLiteral("about"), [&] { frame->runCommand(Command::ShowAbout); });
   WithModal(QStringLiteral("farewell"), [] {
-    velo::ui::CEndDlg farewell;
-    farewell.m_strDays = QString::fromStdString(velo::FormatInt(velo::GetDDay(), 3));  // what closing shows today
+    velo::ui::FarewellDialog farewell;
+    farewell.setDays(QString::fromStdString(velo::FormatInt(velo::GetDDay(), 3)));  // what closing shows today
     farewell.exec();
   });
 

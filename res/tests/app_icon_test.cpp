@@ -8,6 +8,36 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Largest difference of one channel between two images of the same size, in
+// premultiplied form: Qt's conversions round semi-transparent pixels through
+// SIMD code that differs by CPU, one level either way, and comparing
+// premultiplied values keeps a nearly clear pixel from magnifying that.
+int MaxChannelDifference(const QImage& a, const QImage& b) {
+  const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (p.size() != q.size()) return 256;
+  int worst = 0;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      const QRgb u = p.pixel(x, y);
+      const QRgb v = q.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                        std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+    }
+  }
+  return worst;
+}
+
+// A rounding difference; an enlarged smaller image differs by far more.
+constexpr int kTolerance = 2;
+
+}  // namespace
+
 class AppIconTest : public QObject {
   Q_OBJECT
 
@@ -42,9 +72,10 @@ private slots:
     QCOMPARE(pixmap.devicePixelRatio(), scale);
     const QImage drawn(QStringLiteral(":/findvelo/icons/%1x%1/apps/" FINDVELO_APP_ID ".png").arg(source));
     QVERIFY(!drawn.isNull());
-    QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shown = pixmap.toImage();
     shown.setDevicePixelRatio(1);
-    QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));
+    const int difference = MaxChannelDifference(shown, drawn);
+    QVERIFY2(difference <= kTolerance, qPrintable(QStringLiteral("differs by %1 levels").arg(difference)));
   }
 };
 

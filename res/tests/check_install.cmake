@@ -1,6 +1,6 @@
 # Installs the build into a scratch root as a package would and checks what a
-# desktop needs: the program, its desktop entry, icons and metainfo, and
-# nothing else.
+# desktop needs: the program, its man page, licence and changelog, its desktop
+# entry, file type, icons and metainfo, and nothing else.
 # A build without the window (GUI off) installs the program alone.
 #   cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -DGUI=ON|OFF [-DAPPSTREAMCLI=...] -P check_install.cmake
 foreach(var BUILD_DIR ROOT APP_ID GUI)
@@ -20,9 +20,11 @@ set(icon_files usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND icon_files usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
-set(wanted usr/bin/findvelo)
+set(wanted usr/bin/findvelo usr/share/man/man1/findvelo.1.gz
+           usr/share/doc/findvelo/copyright usr/share/doc/findvelo/changelog.gz)
 if(GUI)
-  list(APPEND wanted usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml ${icon_files})
+  list(APPEND wanted usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
+                     usr/share/mime/packages/${APP_ID}.xml ${icon_files})
 endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")

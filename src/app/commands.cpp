@@ -5,10 +5,16 @@
 namespace velo::app {
 
 namespace {
-constexpr int kFileMenu[] = {ID_FILE_OPEN, SEPARATOR, ID_FILE_PREV, ID_FILE_RELOAD, ID_FILE_NEXT, SEPARATOR, ID_APP_EXIT};
-constexpr int kViewMenu[] = {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
-constexpr int kToolsMenu[] = {ID_MENU_SEARCH, ID_MENU_QUIZ, ID_MENU_ITEM};
-constexpr int kAboutMenu[] = {ID_APP_ABOUT};
+constexpr MenuEntry Item(Command command) { return {false, command}; }
+constexpr MenuEntry kSeparator{true, Command::Open};
+
+constexpr MenuEntry kFileMenu[] = {Item(Command::Open),     kSeparator, Item(Command::OpenPrevious),
+                                   Item(Command::Reload),   Item(Command::OpenNext),
+                                   kSeparator,              Item(Command::Exit)};
+constexpr MenuEntry kViewMenu[] = {Item(Command::ToggleToolBar), Item(Command::ToggleStatusBar)};
+constexpr MenuEntry kToolsMenu[] = {Item(Command::ShowSearchFromMenu), Item(Command::ShowQuizFromMenu),
+                                    Item(Command::ShowTreasuresFromMenu)};
+constexpr MenuEntry kAboutMenu[] = {Item(Command::ShowAbout)};
 
 QString PromptPart(const CommandInfo& command, bool second) {
   if (command.prompt == nullptr) return {};
@@ -19,35 +25,32 @@ QString PromptPart(const CommandInfo& command, bool second) {
 }
 }  // namespace
 
+// In the order of the Command enumeration.
 const CommandInfo Commands[COMMAND_COUNT] = {
-    {ID_FILE_OPEN, "ID_FILE_OPEN", "열기(&Open)\tCtrl+O", "Ctrl+O", 1,
-     "자료를 읽어들일 화일을 선택한다.\n화일부르기", Handler::View, Enabling::Always},
-    {ID_FILE_PREV, "ID_FILE_PREV", "앞화일(&Prev)\tCtrl+P", "Ctrl+P", 2, "앞 화일을 읽는다.\n앞화일 읽기",
-     Handler::View, Enabling::SaveLoaded},
-    {ID_FILE_RELOAD, "ID_FILE_RELOAD", "다시읽기(&Reload) \tCtrl+R", "Ctrl+R", 3,
-     "현재 화일을 다시 읽는다.\n다시읽기", Handler::View, Enabling::SaveLoaded},
-    {ID_FILE_NEXT, "ID_FILE_NEXT", "다음화일(&Next)\tCtrl+N", "Ctrl+N", 4, "다음 화일을 읽는다.\n다음화일 읽기",
-     Handler::View, Enabling::SaveLoaded},
-    {ID_APP_EXIT, "ID_APP_EXIT", "종료(e&Xit)\tCtrl+X", "Ctrl+X", 0, "프로그램을 종료한다.\n종료", Handler::Framework,
+    {Command::Open, "열기(&Open)\tCtrl+O", "Ctrl+O", true, "자료를 읽어들일 화일을 선택한다.\n화일부르기",
      Enabling::Always},
-    {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", nullptr, 0, "Show or hide the toolbar\nToggle ToolBar",
-     Handler::Framework, Enabling::Always},
-    {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", "&Status Bar", nullptr, 0,
-     "Show or hide the status bar\nToggle StatusBar", Handler::Framework, Enabling::Always},
-    {ID_MENU_SEARCH, "ID_MENU_SEARCH", "탐색(&Search)\tCtrl+S", nullptr, 0,
-     "이름으로 장수에 대한 정보 찾기\n장수찾기", Handler::View, Enabling::SaveLoaded},
-    {ID_MENU_QUIZ, "ID_MENU_QUIZ", "질문 / 답(&Quiz)\tCtrl+Q", nullptr, 0, nullptr, Handler::View,
-     Enabling::Always},
-    {ID_MENU_ITEM, "ID_MENU_ITEM", "보물도감(&Item)\tCtrl+I", nullptr, 0, nullptr, Handler::View,
+    {Command::OpenPrevious, "앞화일(&Prev)\tCtrl+P", "Ctrl+P", true, "앞 화일을 읽는다.\n앞화일 읽기",
      Enabling::SaveLoaded},
-    {ID_APP_ABOUT, "ID_APP_ABOUT", "Ver1104++에 대하여", "Ctrl+A", 8,
-     "국군장병 여러분의 무사귀향을 기원합니다.\n잔소리", Handler::Application, Enabling::Always},
-    {ID_TOOLS_SEARCH, "ID_TOOLS_SEARCH", nullptr, "Ctrl+S", 5, "이름으로 장수에 대한 정보 찾기\n장수찾기",
-     Handler::View, Enabling::SaveLoaded},
-    {ID_TOOLS_QUIZ, "ID_TOOLS_QUIZ", nullptr, "Ctrl+Q", 6, "장수의 등용시 질문에 대한 답을 알려줍니다.\n질문의 답",
-     Handler::View, Enabling::Always},
-    {ID_TOOLS_ITEM, "ID_TOOLS_ITEM", nullptr, "Ctrl+I", 7, "보물 소유자의 목록을 보여줍니다.\n보물도감",
-     Handler::View, Enabling::SaveLoaded},
+    {Command::Reload, "다시읽기(&Reload) \tCtrl+R", "Ctrl+R", true, "현재 화일을 다시 읽는다.\n다시읽기",
+     Enabling::SaveLoaded},
+    {Command::OpenNext, "다음화일(&Next)\tCtrl+N", "Ctrl+N", true, "다음 화일을 읽는다.\n다음화일 읽기",
+     Enabling::SaveLoaded},
+    {Command::Exit, "종료(e&Xit)\tCtrl+X", "Ctrl+X", false, "프로그램을 종료한다.\n종료", Enabling::Always},
+    {Command::ToggleToolBar, "&Toolbar", nullptr, false, "Show or hide the toolbar\nToggle ToolBar",
+     Enabling::Always},
+    {Command::ToggleStatusBar, "&Status Bar", nullptr, false, "Show or hide the status bar\nToggle StatusBar",
+     Enabling::Always},
+    {Command::ShowSearchFromMenu, "탐색(&Search)\tCtrl+S", nullptr, false,
+     "이름으로 장수에 대한 정보 찾기\n장수찾기", Enabling::SaveLoaded},
+    {Command::ShowQuizFromMenu, "질문 / 답(&Quiz)\tCtrl+Q", nullptr, false, nullptr, Enabling::Always},
+    {Command::ShowTreasuresFromMenu, "보물도감(&Item)\tCtrl+I", nullptr, false, nullptr, Enabling::SaveLoaded},
+    {Command::ShowAbout, "Ver1104++에 대하여", "Ctrl+A", true, "국군장병 여러분의 무사귀향을 기원합니다.\n잔소리",
+     Enabling::Always},
+    {Command::ShowSearch, nullptr, "Ctrl+S", true, "이름으로 장수에 대한 정보 찾기\n장수찾기", Enabling::SaveLoaded},
+    {Command::ShowQuiz, nullptr, "Ctrl+Q", true, "장수의 등용시 질문에 대한 답을 알려줍니다.\n질문의 답",
+     Enabling::Always},
+    {Command::ShowTreasures, nullptr, "Ctrl+I", true, "보물 소유자의 목록을 보여줍니다.\n보물도감",
+     Enabling::SaveLoaded},
 };
 
 const MenuPopup MainMenu[MENU_POPUP_COUNT] = {
@@ -57,17 +60,13 @@ const MenuPopup MainMenu[MENU_POPUP_COUNT] = {
     {"잔소리(&About)", kAboutMenu, static_cast<int>(std::size(kAboutMenu))},
 };
 
-const int ToolbarItems[TOOLBAR_ITEM_COUNT] = {
-    ID_FILE_OPEN,    SEPARATOR,     ID_FILE_PREV,  ID_FILE_RELOAD, ID_FILE_NEXT, SEPARATOR,
-    ID_TOOLS_SEARCH, ID_TOOLS_QUIZ, ID_TOOLS_ITEM, SEPARATOR,      ID_APP_ABOUT,
+const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT] = {
+    Item(Command::Open),       kSeparator,           Item(Command::OpenPrevious),  Item(Command::Reload),
+    Item(Command::OpenNext),   kSeparator,           Item(Command::ShowSearch),    Item(Command::ShowQuiz),
+    Item(Command::ShowTreasures), kSeparator,        Item(Command::ShowAbout),
 };
 
-const CommandInfo* FindCommand(int id) {
-  for (const CommandInfo& command : Commands) {
-    if (command.id == id) return &command;
-  }
-  return nullptr;
-}
+const CommandInfo& CommandRow(Command command) { return Commands[static_cast<int>(command)]; }
 
 QString StatusPrompt(const CommandInfo& command) { return PromptPart(command, false); }
 QString ToolTipText(const CommandInfo& command) { return PromptPart(command, true); }

@@ -1,65 +1,66 @@
-// The command table: one row per command of the main window. Menus, toolbar,
-// shortcuts, status-bar prompts, tooltips and enabling are all built from it.
+// The main window's commands and the table they are built from: menus,
+// toolbar, keys, status-bar prompts, tooltips and enabling.
 #pragma once
 
 #include <QString>
 
 namespace velo::app {
 
-// Command ids as the resource script numbered them.
-enum CommandId : int {
-  ID_FILE_OPEN = 57601,
-  ID_FILE_PREV = 32774,
-  ID_FILE_RELOAD = 32772,
-  ID_FILE_NEXT = 32775,
-  ID_APP_EXIT = 57665,
-  ID_VIEW_TOOLBAR = 59392,
-  ID_VIEW_STATUS_BAR = 59393,
-  ID_MENU_SEARCH = 132,
-  ID_MENU_QUIZ = 134,
-  ID_MENU_ITEM = 138,
-  ID_APP_ABOUT = 57664,
-  ID_TOOLS_SEARCH = 32776,
-  ID_TOOLS_QUIZ = 32777,
-  ID_TOOLS_ITEM = 32780,
+// Search, quiz and treasures each have a menu item and a toolbar button that
+// differ in key and prompt (the menu items show the key but leave it to the
+// button, and two of them have no prompt), so each is two commands.
+enum class Command {
+  Open,
+  OpenPrevious,
+  Reload,
+  OpenNext,
+  Exit,
+  ToggleToolBar,
+  ToggleStatusBar,
+  ShowSearchFromMenu,
+  ShowQuizFromMenu,
+  ShowTreasuresFromMenu,
+  ShowAbout,
+  ShowSearch,
+  ShowQuiz,
+  ShowTreasures,
 };
+inline constexpr int COMMAND_COUNT = 14;
 
-// Which part of the program carries a command out.
-enum class Handler { View, Application, Framework };
 // Always: enabled whenever the window runs. SaveLoaded: exactly while the
-// view's m_bLoaded is non-zero.
+// last Open succeeded.
 enum class Enabling { Always, SaveLoaded };
 
 struct CommandInfo {
-  int id;
-  const char* name;         // the resource symbol, "ID_FILE_OPEN"
+  Command command;
   const char* menuLabel;    // UTF-8, with & mnemonic and "\t" accelerator text; nullptr: no menu item
   const char* accelerator;  // "Ctrl+O" style; nullptr: no key of its own
-  int toolbarSlot;          // 1..8 counting buttons from the left; 0: not on the toolbar
+  bool hasButton;           // shown on the toolbar, with an icon
   const char* prompt;       // UTF-8 "status prompt\ntooltip"; nullptr: no prompt
-  Handler handler;
   Enabling enabling;
 };
 
-inline constexpr int COMMAND_COUNT = 14;
 extern const CommandInfo Commands[COMMAND_COUNT];
 
-// The row of a command id, or nullptr for an unknown id.
-const CommandInfo* FindCommand(int id);
+// The row of a command.
+const CommandInfo& CommandRow(Command command);
 
-// Menu and toolbar layout; SEPARATOR stands for a separator line.
-inline constexpr int SEPARATOR = 0;
+// Menu and toolbar layout: a command, or a separator line.
+struct MenuEntry {
+  bool separator;
+  Command command;
+};
 
 struct MenuPopup {
   const char* label;  // UTF-8 with & mnemonic
-  const int* items;
+  const MenuEntry* entries;
   int count;
 };
 inline constexpr int MENU_POPUP_COUNT = 4;
 extern const MenuPopup MainMenu[MENU_POPUP_COUNT];
 
-inline constexpr int TOOLBAR_ITEM_COUNT = 11;
-extern const int ToolbarItems[TOOLBAR_ITEM_COUNT];
+inline constexpr int TOOLBAR_ENTRY_COUNT = 11;
+extern const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT];
 
 // The two halves of a command's prompt string: the status-bar prompt before
 // the line break and the tooltip after it (both empty without a prompt).

@@ -103,16 +103,16 @@ void Info(QPainter& p) {
 
 }  // namespace
 
-QIcon CommandIcon(int id) {
-  switch (id) {
-    case ID_FILE_OPEN: return Draw(2, Folder);
-    case ID_FILE_PREV: return Draw(2, [](QPainter& p) { Arrow(p, false); });
-    case ID_FILE_RELOAD: return Draw(2, Reload);
-    case ID_FILE_NEXT: return Draw(2, [](QPainter& p) { Arrow(p, true); });
-    case ID_TOOLS_SEARCH: return Draw(2, Magnifier);
-    case ID_TOOLS_QUIZ: return Draw(2, Question);
-    case ID_TOOLS_ITEM: return Draw(2, Treasure);
-    case ID_APP_ABOUT: return Draw(2, Info);
+QIcon CommandIcon(Command command) {
+  switch (command) {
+    case Command::Open: return Draw(2, Folder);
+    case Command::OpenPrevious: return Draw(2, [](QPainter& p) { Arrow(p, false); });
+    case Command::Reload: return Draw(2, Reload);
+    case Command::OpenNext: return Draw(2, [](QPainter& p) { Arrow(p, true); });
+    case Command::ShowSearch: return Draw(2, Magnifier);
+    case Command::ShowQuiz: return Draw(2, Question);
+    case Command::ShowTreasures: return Draw(2, Treasure);
+    case Command::ShowAbout: return Draw(2, Info);
     default: return {};
   }
 }

@@ -1,8 +1,8 @@
-// The officer list as an item model: rows of 24 code page 949 texts held in a
-// velo::TextStore, decoded only when shown.
+// The loaded officer list as a read-only item model: the rows of an
+// OfficerList, decoded from code page 949 only when shown.
 #pragma once
 
-#include "text_store.h"
+#include "officer_list.h"
 
 #include <QAbstractTableModel>
 
@@ -11,7 +11,8 @@ namespace velo::app {
 class OfficerListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  explicit OfficerListModel(QObject* parent = nullptr);
+  // The list must outlive the model; the model never changes it.
+  explicit OfficerListModel(const OfficerList& list, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -19,19 +20,15 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // The rows as the list holds them (code page 949).
-  const TextStore& Store() const { return m_store; }
-  // Direct access for operations that change cell texts in place (the sort);
-  // call TextsChanged() after them.
-  TextStore& MutableStore() { return m_store; }
-
-  // Takes a freshly loaded set of rows: one model reset.
-  void Replace(TextStore&& rows);
-  // Tells the views that any cell may show another text (row count unchanged).
-  void TextsChanged();
+  // A load is about to replace the list's rows, and has replaced them: one
+  // model reset between the two.
+  void beginListReload();
+  void endListReload();
+  // The list was sorted: any cell may show another text, the row count is the same.
+  void listSorted();
 
 private:
-  TextStore m_store;
+  const OfficerList& m_list;
 };
 
 }  // namespace velo::app

@@ -1,29 +1,14 @@
 #include "cli.h"
+#include "output.h"
 
 #include "cells.h"
 #include "codepage.h"
 #include "messages.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace velo::cli {
 namespace {
-
-// Qt's own options (QGuiApplication, QApplication and the X11 platform), in
-// the single-dash spelling; Qt also takes them with two dashes.
-constexpr std::array<std::string_view, 12> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-// Options Qt takes only in the form -name=value.
-constexpr std::array<std::string_view, 3> kQtAttachedOnly = {"qmljsdebugger", "dialogs", "fontengine"};
-
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& list, std::string_view word) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -52,9 +37,8 @@ bool ParseColumn(std::string_view text, int& column) {
 
 }  // namespace
 
-Invocation ParseArgs(int argc, char** argv) {
+Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
   Invocation inv;
-  inv.windowArgs.push_back(argc > 0 && argv[0] != nullptr ? argv[0] : "findvelo");
 
   bool help = false;
   bool version = false;
@@ -62,7 +46,7 @@ Invocation ParseArgs(int argc, char** argv) {
   bool csv = false;
   bool json = false;
   Mode exportMode = Mode::Window;
-  std::string firstQtOption;
+  std::string firstUnknown;
   std::vector<std::string> files;
   std::string error;
   const auto fail = [&](const std::string& message) {
@@ -119,9 +103,9 @@ Invocation ParseArgs(int argc, char** argv) {
       if (hasAttached) fail(option + " takes no value");
     };
 
-    if (option == "--help" || option == "-h") {
+    if (option == "--help" || option == "-h" || option == "-?") {
       help = true;
-    } else if (option == "--version") {
+    } else if (option == "--version" || option == "-v") {
       version = true;
     } else if (option == "--list" || option == "--treasures") {
       setMode(option == "--list" ? Mode::List : Mode::Treasures, option);
@@ -156,25 +140,9 @@ Invocation ParseArgs(int argc, char** argv) {
         inv.dir = value;
         dirGiven = true;
       }
-    } else {
-      // Qt's own options are left for the window.
-      const std::string_view bare =
-          std::string_view(option).substr(option.compare(0, 2, "--") == 0 ? 2 : 1);
-      if (Contains(kQtOptionsWithValue, bare)) {
-        std::string value;
-        if (takeValue(value, "a value")) {
-          inv.windowArgs.push_back(option);
-          inv.windowArgs.push_back(value);
-        }
-      } else if (Contains(kQtFlags, bare) && !hasAttached) {
-        inv.windowArgs.push_back(option);
-      } else if (Contains(kQtAttachedOnly, bare) && hasAttached) {
-        inv.windowArgs.push_back(arg);
-      } else {
-        fail("unknown option " + Quoted(arg));
-        continue;
-      }
-      if (firstQtOption.empty()) firstQtOption = option;
+    } else if (firstUnknown.empty()) {
+      // Perhaps one of Qt's own; whether it is, only Qt can tell.
+      firstUnknown = arg;
     }
   }
 
@@ -190,14 +158,20 @@ Invocation ParseArgs(int argc, char** argv) {
   if (csv && json) fail("--csv and --json cannot be given together");
   inv.format = json ? Format::Json : csv ? Format::Csv : Format::Table;
 
+  // Qt's options with a value ("-style fusion") make the value look like a
+  // file until Qt has taken both.
+  inv.leftForQt = exportMode == Mode::Window && qt == QtOptions::Pending && !firstUnknown.empty();
+  if (!firstUnknown.empty() && !inv.leftForQt) fail("unknown option " + Quoted(firstUnknown));
+
   if (exportMode == Mode::Window) {
     if (!inv.sorts.empty()) fail("--sort goes with --list");
     if (csv || json) fail(std::string(json ? "--json" : "--csv") + " goes with --list, --treasures, --find or --quiz");
-    if (files.size() > 1) fail("the window opens one file; " + Quoted(files[1]) + " is one too many");
-    if (!files.empty()) inv.file = files.front();
+    if (!inv.leftForQt) {
+      if (files.size() > 1) fail("the window opens one file; " + Quoted(files[1]) + " is one too many");
+      if (!files.empty()) inv.file = files.front();
+    }
   } else {
     const std::string spelled = ModeOption(exportMode);
-    if (!firstQtOption.empty()) fail(firstQtOption + " is an option of the window, not of " + spelled);
     if (!inv.sorts.empty() && exportMode != Mode::List) fail("--sort goes with --list, not with " + spelled);
     if (exportMode == Mode::Quiz) {
       if (!files.empty()) fail("--quiz reads no file; " + Quoted(files.front()) + " is one too many");
@@ -219,10 +193,10 @@ std::string HelpText(const std::string& program) {
   std::string columns;
   for (int c = 0; c < COLUMN_COUNT; ++c) {
     if (c > 0) columns += c % 8 == 0 ? ",\n  " : ", ";
-    columns += std::to_string(c) + " " + Cp949ToUtf8(ColumnHeaders[c]);
+    columns += std::to_string(c) + " " + Cp949ToUtf8(ColumnHeaders()[c]);
   }
   const std::string& p = program;
-  return "Usage: " + p + " [-C DIR] [FILE]\n"
+  return "Usage: " + p + " [-C DIR] [QT-OPTION]... [FILE]\n"
          "       " + p + " [-C DIR] --list FILE [--sort COL]... [--csv | --json]\n"
          "       " + p + " [-C DIR] --treasures FILE [--csv | --json]\n"
          "       " + p + " [-C DIR] --find NAME FILE [--csv | --json]\n"
@@ -232,8 +206,8 @@ std::string HelpText(const std::string& program) {
          "card, the treasure catalog and the recruitment quiz answers. Saves are only read.\n"
          "\n"
          "Window:\n"
-         "  FILE                open the window with FILE as its document (the title shows it)\n"
-         "  -platform NAME      for Qt, like its other options (-style NAME, -qwindowgeometry G, -reverse)\n"
+         "  FILE                load the save FILE (SavedaNN.s6) into the window, as Open does\n"
+         "  -platform NAME      and Qt's other options (-style NAME, -qwindowgeometry G, -reverse) go to Qt\n"
          "\n"
          "Export (no window, no display needed; UTF-8 output):\n"
          "  --list FILE         the officer list of the save FILE (any name), as the window shows it\n"
@@ -246,8 +220,8 @@ std::string HelpText(const std::string& program) {
          "\n"
          "Window and export:\n"
          "  -C DIR, --dir DIR   work in the folder DIR (the game folder) before anything else\n"
-         "  -h, --help          show this help and exit\n"
-         "  --version           show the version and exit\n"
+         "  -h, -?, --help      show this help and exit\n"
+         "  -v, --version       show the version, copyright and licence and exit\n"
          "\n"
          "Columns for --sort:\n"
          "  " + columns + "\n"
@@ -255,6 +229,16 @@ std::string HelpText(const std::string& program) {
          "Exit status: 0 done, 1 --find found nobody, 2 the file cannot be read or bad usage.\n";
 }
 
-std::string VersionText() { return std::string("findvelo ") + msg::kVersionText + "\n"; }
+std::string UsageErrorText(const Invocation& inv) {
+  return "findvelo: " + TerminalSafe(inv.error) + "\nTry 'findvelo --help'.\n";
+}
+
+std::string VersionText() {
+  return std::string("findvelo ") + msg::kVersionText + "\n" +
+         "Copyright (c) 2026 the findvelo authors\n"
+         "License: MIT <https://opensource.org/licenses/MIT>\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace velo::cli

@@ -19,16 +19,26 @@ struct Invocation {
   std::string name;             // --find NAME (UTF-8 as typed)
   std::vector<int> sorts;       // --sort COL, in order
   std::string error;            // for UsageError: what was wrong
-  // The program name, then Qt's own options with their values in the order
-  // given (-platform NAME, -style NAME, -reverse, ...): what QApplication needs.
-  std::vector<std::string> windowArgs;
+  // Window mode only: options this parser does not know were left for Qt
+  // (QApplication takes its own, -platform NAME, -style NAME, -reverse, ...),
+  // so `file` is not settled yet; parse again once QApplication has taken them.
+  bool leftForQt = false;
 };
 
+// Whether QApplication has already taken its own options out of argv.
+enum class QtOptions { Pending, Taken };
+
 // Options may come in any order. --help and --version win over everything
-// else; any other mistake gives Mode::UsageError with `error` set.
-Invocation ParseArgs(int argc, char** argv);
+// else; any other mistake gives Mode::UsageError with `error` set. Before Qt
+// has seen the line, an unknown option of the window is left for Qt; after,
+// it is an error. The export modes never start Qt: an unknown option there is
+// an error at once.
+Invocation ParseArgs(int argc, char** argv, QtOptions qt = QtOptions::Pending);
+// "findvelo: ERROR\nTry 'findvelo --help'.\n"
+std::string UsageErrorText(const Invocation& inv);
 std::string HelpText(const std::string& program);
-std::string VersionText();  // "findvelo 1.34 (Ver1104+4)\n"
+// "findvelo 1.34 (Ver1104+4)\n", then the copyright and licence lines.
+std::string VersionText();
 
 // Runs an export mode; exit status 0 done, 1 --find matched nothing, 2 cannot
 // open the file, bad usage or the output cannot be written (message on err).

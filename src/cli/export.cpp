@@ -3,17 +3,16 @@
 #include "cli.h"
 #include "output.h"
 
-#include "cells.h"
 #include "codepage.h"
-#include "load_save.h"
+#include "columns.h"
 #include "messages.h"
-#include "officer_reader.h"
-#include "person_card.h"
+#include "officer_card.h"
+#include "officer_list.h"
+#include "officer_record.h"
+#include "officer_search.h"
 #include "quiz.h"
 #include "tables.h"
-#include "text_store.h"
 #include "treasures.h"
-#include "zel_doc.h"
 
 #include <ostream>
 
@@ -25,8 +24,9 @@ constexpr char kTreasureOwnerHeader[] = "소재(소유자)";
 constexpr char kQuestionHeader[] = "질문";
 
 // An error with the file, in the system's own words: "findvelo: PATH: TEXT".
+// The path shows control characters and stray bytes as U+FFFD, as the tables do.
 int CannotRead(std::ostream& err, const std::string& path, const char* text) {
-  err << "findvelo: " << path << ": " << text << '\n';
+  err << "findvelo: " << TerminalSafe(path) << ": " << text << '\n';
   return 2;
 }
 
@@ -69,26 +69,21 @@ void WriteRows(std::ostream& out, Format format, const TextRow& header, const st
 }
 
 int ExportList(const Invocation& inv, std::ostream& out, std::ostream& err) {
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  if (LoadSave(reader, doc, store, inv.file, nullptr, /*requireSlotName=*/false) != LOAD_OK) {
-    return CannotRead(err, inv.file, msg::kCannotReadFile);
-  }
-  for (const int column : inv.sorts) OnColumnClick(doc, store, column);
+  OfficerList list;
+  if (list.load(inv.file, OfficerList::Names::Any) != LOAD_OK) return CannotRead(err, inv.file, msg::kCannotReadFile);
+  for (const int column : inv.sorts) list.clickColumn(column);
 
   TextRow header;
-  for (int c = 0; c < COLUMN_COUNT; ++c) header.push_back(Cp949ToUtf8(ColumnHeaders[c]));
+  for (const std::string& text : ColumnHeaders()) header.push_back(Cp949ToUtf8(text));
   std::vector<TextRow> rows;
-  rows.reserve(store.RowCount());
-  for (int r = 0; r < store.RowCount(); ++r) {
+  rows.reserve(static_cast<std::size_t>(list.rowCount()));
+  for (int r = 0; r < list.rowCount(); ++r) {
     TextRow row;
-    for (int c = 0; c < COLUMN_COUNT; ++c) row.push_back(Cp949ToUtf8(store.GetCell(r, c)));
+    for (const std::string& cell : list.rows().GetRow(r)) row.push_back(Cp949ToUtf8(cell));
     rows.push_back(std::move(row));
   }
-  // Numbers (age, years, averages, abilities, traits) line up on the right.
   std::vector<bool> rightAlign(COLUMN_COUNT, false);
-  for (int c = 4; c <= 22; ++c) rightAlign[c] = true;
+  for (int c = 0; c < COLUMN_COUNT; ++c) rightAlign[c] = IsNumberColumn(c);
   WriteRows(out, inv.format, header, rows, true, rightAlign);
   return Finish(out, err, 0);
 }
@@ -105,11 +100,11 @@ int ExportTreasures(const Invocation& inv, std::ostream& out, std::ostream& err)
 
 int ExportQuiz(const Invocation& inv, std::ostream& out, std::ostream& err) {
   TextRow header = {kQuestionHeader};
-  for (const char* heading : QuizHeadings) header.push_back(Cp949ToUtf8(heading));
+  for (const std::string& heading : QuizHeadings()) header.push_back(Cp949ToUtf8(heading));
   std::vector<TextRow> rows;
   for (int q = 0; q < QUIZ_COUNT; ++q) {
-    TextRow row = {Cp949ToUtf8(QuizQuestions[q])};
-    for (int a = 0; a < 3; ++a) row.push_back(Cp949ToUtf8(QuizAnswers[q][a]));
+    TextRow row = {Cp949ToUtf8(QuizQuestions()[q])};
+    for (const std::string& answer : QuizAnswers()[q]) row.push_back(Cp949ToUtf8(answer));
     rows.push_back(std::move(row));
   }
   WriteRows(out, inv.format, header, rows, false);
@@ -117,9 +112,9 @@ int ExportQuiz(const Invocation& inv, std::ostream& out, std::ostream& err) {
 }
 
 // The card's texts in binding order, decoded.
-TextRow CardTexts(const PersonCard& card) {
+TextRow CardTexts(const OfficerCard& card) {
   TextRow texts;
-  for (const CardField& field : CardFields) texts.push_back(Cp949ToUtf8(card.*field.member));
+  for (const CardField& field : CardFields) texts.push_back(Cp949ToUtf8(field.Of(card)));
   return texts;
 }
 
@@ -130,31 +125,27 @@ std::string Labelled(const std::string& label, const std::string& value) {
 
 // One card for a terminal, laid out like the dialog: the name caption, then
 // one labelled line per box of the card.
-void WriteCardTable(std::ostream& out, const PersonCard& card) {
+void WriteCardTable(std::ostream& out, const OfficerCard& card) {
   const auto u = [](const std::string& cp949) { return TerminalSafe(Cp949ToUtf8(cp949)); };
-  const auto abilities = [&](const std::string& title, const std::string* const values[5]) {
+  const auto abilities = [&](const std::string& title, const std::array<std::string, ABILITY_COUNT>& values) {
     std::string line = u(title);
-    for (int k = 0; k < ABILITY_COUNT; ++k) line += "  " + Labelled(u(AbilityNames[k]) + ":", u(*values[k]));
+    for (int k = 0; k < ABILITY_COUNT; ++k) line += "  " + Labelled(u(AbilityNames()[k]) + ":", u(values[k]));
     return line;
   };
-  const std::string* const cur[5] = {&card.m_strCurAbility1, &card.m_strCurAbility2, &card.m_strCurAbility3,
-                                     &card.m_strCurAbility4, &card.m_strCurAbility5};
-  const std::string* const max[5] = {&card.m_strMaxAbility1, &card.m_strMaxAbility2, &card.m_strMaxAbility3,
-                                     &card.m_strMaxAbility4, &card.m_strMaxAbility5};
-  out << u(card.m_strNameTitle) << '\n'
-      << "  " << Labelled("소재:", u(card.m_strPlace)) << '\n'
-      << "  " << Labelled("꿈:", u(card.m_strDream)) << '\n'
-      << "  " << Labelled("성장:", u(card.m_strGrowth)) << '\n'
-      << "  " << Labelled("등장연도:", u(card.m_strDebutYear)) << '\n'
-      << "  " << Labelled("탄생연도:", u(card.m_strBirthYear)) << '\n'
-      << "  " << Labelled("나이:", u(card.m_strAge)) << '\n'
-      << "  " << abilities(card.m_strCurTitle, cur) << '\n'
-      << "  " << abilities(card.m_strMaxTitle, max) << '\n'
-      << "  " << Labelled("기타 능력:", u(card.m_strOther)) << '\n'
-      << "  " << Labelled("D-Day:", u(card.m_strDDay)) << '\n';
+  out << u(card.nameTitle) << '\n'
+      << "  " << Labelled("소재:", u(card.place)) << '\n'
+      << "  " << Labelled("꿈:", u(card.dream)) << '\n'
+      << "  " << Labelled("성장:", u(card.growth)) << '\n'
+      << "  " << Labelled("등장연도:", u(card.debutYear)) << '\n'
+      << "  " << Labelled("탄생연도:", u(card.birthYear)) << '\n'
+      << "  " << Labelled("나이:", u(card.age)) << '\n'
+      << "  " << abilities(card.curTitle, card.curAbility) << '\n'
+      << "  " << abilities(card.maxTitle, card.maxAbility) << '\n'
+      << "  " << Labelled("기타 능력:", u(card.other)) << '\n'
+      << "  " << Labelled("D-Day:", u(card.dDay)) << '\n';
 }
 
-void WriteCards(std::ostream& out, Format format, const std::vector<PersonCard>& cards) {
+void WriteCards(std::ostream& out, Format format, const std::vector<OfficerCard>& cards) {
   switch (format) {
     case Format::Table:
       for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -166,7 +157,7 @@ void WriteCards(std::ostream& out, Format format, const std::vector<PersonCard>&
       TextRow keys;
       for (const CardField& field : CardFields) keys.push_back(field.key);
       WriteCsvRecord(out, keys);
-      for (const PersonCard& card : cards) WriteCsvRecord(out, CardTexts(card));
+      for (const OfficerCard& card : cards) WriteCsvRecord(out, CardTexts(card));
       break;
     }
     case Format::Json:
@@ -186,27 +177,27 @@ void WriteCards(std::ostream& out, Format format, const std::vector<PersonCard>&
 
 int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int dday) {
   // The cards count ages from the save's game year, as the loaded document does.
-  OfficerReader reader;
-  if (!reader.m_file.Open(inv.file)) return CannotRead(err, inv.file, msg::kCannotReadFile);
-  const int year = reader.GetYear();
-  reader.m_file.Close();
+  SaveFile save;
+  if (!save.Open(inv.file)) return CannotRead(err, inv.file, msg::kCannotReadFile);
+  const int year = ReadGameYear(save);
+  save.Close();
 
   // A name with no code page 949 form, or longer than any stored name, can
   // match nothing; it is never cut down to fit.
   std::string name;
   const bool searchable = Utf8ToCp949(inv.name, name) && name.size() <= SEARCH_NAME_MAX;
 
-  std::vector<PersonCard> cards;
+  std::vector<OfficerCard> cards;
   if (searchable) {
-    const int result = FindOfficer(reader, inv.file, name, year, dday,
-                                   [&](const PersonCard& card) { cards.push_back(card); });
+    const int result =
+        FindOfficer(inv.file, name, year, dday, [&](const OfficerCard& card) { cards.push_back(card); });
     if (result != FIND_DONE) return CannotRead(err, inv.file, msg::kCannotReadFile);
   }
 
   // Nothing found: the table prints nothing, CSV its header, JSON no cards.
   WriteCards(out, inv.format, cards);
   const int status = Finish(out, err, cards.empty() ? 1 : 0);
-  if (status == 1) err << "findvelo: " << inv.name << msg::kNotFoundSuffix << '\n';
+  if (status == 1) err << "findvelo: " << TerminalSafe(inv.name) << msg::kNotFoundSuffix << '\n';
   return status;
 }
 
@@ -225,7 +216,7 @@ int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int d
       out << VersionText();
       return Finish(out, err, 0);
     case Mode::UsageError:
-      err << "findvelo: " << inv.error << '\n';
+      err << "findvelo: " << TerminalSafe(inv.error) << '\n';
       return 2;
     case Mode::Window:
       break;

@@ -145,10 +145,44 @@ std::string JsonString(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// A number as the cells write one: blanks, an optional minus, digits with an
+// optional decimal part, blanks ("  -3", " 60.0").
+bool IsNumberCell(std::string_view text) {
+  std::size_t pos = text.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return false;
+  if (text[pos] == '-') ++pos;
+  const auto digits = [&] {
+    const std::size_t start = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+    return pos > start;
+  };
+  if (!digits()) return false;
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    if (!digits()) return false;
+  }
+  return text.find_first_not_of(' ', pos) == std::string_view::npos;
+}
+
+// A spreadsheet takes a cell that starts with one of these (after any blanks)
+// as a formula, and a formula can run commands.
+bool LooksLikeFormula(std::string_view text) {
+  const std::size_t pos = text.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return false;
+  return std::string_view("=+-@\t\r").find(text[pos]) != std::string_view::npos && !IsNumberCell(text);
+}
+
+}  // namespace
+
 std::string CsvField(std::string_view utf8) {
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
+  std::string text;
+  if (LooksLikeFormula(utf8)) text = "'";
+  text.append(utf8);
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
-  for (const char c : utf8) {
+  for (const char c : text) {
     if (c == '"') out += '"';
     out += c;
   }

@@ -26,7 +26,10 @@ std::string TerminalSafe(std::string_view utf8);
 std::string JsonString(std::string_view utf8);
 
 // One CSV field (RFC 4180): quoted, with quotes doubled, when it holds a
-// comma, a quote, CR or LF; otherwise as it is, blanks included.
+// comma, a quote, CR or LF; otherwise as it is, blanks included. A text that
+// begins (after blanks) with =, +, -, @, a tab or CR gets a leading ' so that a
+// spreadsheet shows it as text instead of running it as a formula; a number
+// such as "-3" or " -0.5" stays as it is.
 std::string CsvField(std::string_view utf8);
 
 // A record of fields joined by commas and ended by CRLF.

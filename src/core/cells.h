@@ -2,15 +2,13 @@
 // cells; the window and the export only show what is formatted here.
 #pragma once
 
+#include "columns.h"
 #include "text_store.h"
 
 #include <string>
 #include <string_view>
 
 namespace velo {
-
-inline constexpr int COLUMN_COUNT = 24;
-extern const char* const ColumnHeaders[COLUMN_COUNT];  // code page 949
 
 // C-style formatting without locale or allocation beyond the short string.
 std::string FormatInt(int value, int width);            // "%<width>d"
@@ -26,9 +24,9 @@ void SetAgeCell(TextStore& store, int row, int age);
 void SetDebutYearCell(TextStore& store, int row, int year);
 void SetBirthYearCell(TextStore& store, int row, int year);
 void SetCurAverageCell(TextStore& store, int row, int sum);
-void SetCurAbilityCell(TextStore& store, int row, int ability, int value);  // columns 8..12
+void SetCurAbilityCell(TextStore& store, int row, int ability, int value);  // ability 0..4; another number is ignored
 void SetMaxAverageCell(TextStore& store, int row, int sum);
-void SetMaxAbilityCell(TextStore& store, int row, int ability, int value);  // columns 14..18
+void SetMaxAbilityCell(TextStore& store, int row, int ability, int value);  // ability 0..4
 void SetAmbitionCell(TextStore& store, int row, int value);
 void SetLoyaltyCell(TextStore& store, int row, int value);
 void SetBraveryCell(TextStore& store, int row, int value);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <stdexcept>
+#include <unordered_map>
 
 namespace velo {
 namespace {
@@ -19,11 +21,25 @@ public:
   bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
   void Reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
   // Converts as much as it can; returns iconv's result and errno in err.
+  // A converter that moves the output backwards or past its end (the
+  // WebAssembly C library does so for some codes it does not know) is taken
+  // as refusing the input: nothing is consumed or written.
   size_t Run(const char*& in, size_t& inLeft, char*& out, size_t& outLeft, int& err) {
     char* src = const_cast<char*>(in);
+    char* const outStart = out;
+    const size_t inStartLeft = inLeft;
+    const size_t outStartLeft = outLeft;
     errno = 0;
     size_t r = iconv(m_cd, &src, &inLeft, &out, &outLeft);
     err = errno;
+    if (out < outStart || outLeft > outStartLeft || static_cast<size_t>(out - outStart) + outLeft != outStartLeft ||
+        inLeft > inStartLeft) {
+      out = outStart;
+      outLeft = outStartLeft;
+      inLeft = inStartLeft;
+      err = EILSEQ;
+      return static_cast<size_t>(-1);
+    }
     in = src;
     return r;
   }
@@ -145,6 +161,54 @@ bool Utf8ToCp949(std::string_view utf8, std::string& out) {
 std::string_view CutAtNul(const char* field, std::size_t width) {
   const void* nul = std::memchr(field, 0, width);
   return std::string_view(field, nul ? static_cast<const char*>(nul) - field : width);
+}
+
+namespace {
+
+bool EncodeByDecoding(std::string_view utf8, std::string& out) {
+  static const std::unordered_map<std::string, std::string> table = [] {
+    std::unordered_map<std::string, std::string> codes;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x41; trail <= 0xFE; ++trail) {
+        const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+        const std::string text = Cp949ToUtf8(code);
+        if (text.find(kReplacement) == std::string::npos && text.size() >= 2 && text.size() <= 4)
+          codes.emplace(text, code);
+      }
+    }
+    return codes;
+  }();
+  out.clear();
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const auto found = table.find(std::string(utf8.substr(i, length)));
+    if (found == table.end()) {
+      out.clear();
+      return false;
+    }
+    out += found->second;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EncodeCp949(std::string_view utf8, std::string& out) {
+  return Utf8ToCp949(utf8, out) || EncodeByDecoding(utf8, out);
+}
+
+std::string ToCp949(std::string_view utf8) {
+  std::string out;
+  if (EncodeCp949(utf8, out)) return out;
+  throw std::invalid_argument("no code page 949 form: " + std::string(utf8));
 }
 
 }  // namespace velo

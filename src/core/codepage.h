@@ -2,6 +2,8 @@
 // those bytes and converts only where a person reads them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,24 @@ bool Utf8ToCp949(std::string_view utf8, std::string& out);
 
 // Text of a fixed-width field: up to its first NUL, or all of it.
 std::string_view CutAtNul(const char* field, std::size_t width);
+
+// Utf8ToCp949, or, where the platform's converter decodes code page 949 but
+// cannot encode it (the WebAssembly C library), the decoder read backwards
+// over every two-byte code: the same conversion, inverted. False (out
+// cleared) for a text that has no code page 949 form.
+bool EncodeCp949(std::string_view utf8, std::string& out);
+
+// Code page 949 bytes of one of the program's own texts, written in UTF-8 in
+// the source. Throws std::invalid_argument for a text that has no such form,
+// which the tables' tests would show at once.
+std::string ToCp949(std::string_view utf8);
+
+// A table of the program's own texts in code page 949, in the table's order.
+template <std::size_t N>
+std::array<std::string, N> ToCp949Table(const char* const (&utf8)[N]) {
+  std::array<std::string, N> out;
+  for (std::size_t k = 0; k < N; ++k) out[k] = ToCp949(utf8[k]);
+  return out;
+}
 
 }  // namespace velo

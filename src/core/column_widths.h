@@ -1,12 +1,14 @@
 // Column widths and the width file FindVelo.Zel (one byte per column).
 #pragma once
 
+#include "columns.h"
+
 #include <array>
 #include <string>
 
 namespace velo {
 
-using ColumnWidths = std::array<int, 24>;
+using ColumnWidths = std::array<int, COLUMN_COUNT>;
 inline constexpr char WIDTH_FILE_NAME[] = "FindVelo.Zel";
 
 ColumnWidths DefaultColumnWidths();
@@ -14,9 +16,12 @@ ColumnWidths DefaultColumnWidths();
 void ApplyScreenRule(ColumnWidths& widths, int fullScreenClientWidth);
 // Byte k of the file becomes the width of column k. A shorter file gives its
 // bytes to the first columns and leaves the rest; a missing one changes nothing.
+// Only a regular file is read (a link to one too), never blocking.
 // False when the file cannot be opened.
 bool LoadColumnWidths(const std::string& path, ColumnWidths& widths);
-// Writes exactly 24 bytes, each min(width, 255) (negative widths as 0).
+// Writes exactly one byte per column, each min(width, 255) (negative widths as 0), as a
+// new file renamed over the name: a link there is replaced, never written
+// through; a folder, FIFO or device there is left alone.
 // False when the file cannot be written.
 bool SaveColumnWidths(const std::string& path, const ColumnWidths& widths);
 

@@ -16,5 +16,7 @@ inline constexpr char kCannotReadFile[] = "화일을 읽을수가 없습니다."
 inline constexpr char kCannotReadData[] = "자료를 읽을수가 없습니다.";
 inline constexpr char kNotFoundSuffix[] = "은(는) 존재하지 않습니다.";  // after the entry as typed
 inline constexpr char kUnusedSlot[] = "미사용";
+inline constexpr char kUnreadableSlot[] = "읽을 수 없음";  // a slot file there that cannot be read
+inline constexpr char kCannotOpenDocument[] = "화일을 열 수 없습니다: ";  // before the path
 
 }  // namespace velo::msg

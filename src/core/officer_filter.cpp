@@ -1,6 +1,8 @@
 #include "officer_filter.h"
 
 #include "codepage.h"
+#include "columns.h"
+#include "tables.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,12 +21,8 @@ const char kOfficerFilterHelp[] =
 
 namespace {
 
-// Columns of the list (see cells.h for the headers).
-constexpr int kNameColumn = 0;
-constexpr int kStyleNameColumn = 1;
-constexpr int kDreamColumn = 2;
-constexpr int kPlaceColumn = 3;
-constexpr int kWordColumns[] = {kNameColumn, kStyleNameColumn, kDreamColumn, kPlaceColumn};
+// Where a word alone is looked for.
+constexpr int kWordColumns[] = {COLUMN_NAME, COLUMN_STYLE_NAME, COLUMN_DREAM, COLUMN_PLACE};
 
 // Integer digits a typed number may have; more is surely a slip of the finger
 // and would only overflow. Cells are read with more room.
@@ -40,15 +38,26 @@ struct FieldName {
 // Every name a comparison may use. The ability names alone are the current
 // abilities, as the list's headers are; "최고" in front names the maximum ones.
 constexpr FieldName kFieldNames[] = {
-    {"성명", 0, false},     {"이름", 0, false},     {"자", 1, false},       {"꿈", 2, false},
-    {"소재", 3, false},     {"나이", 4, true},      {"등장연도", 5, true},  {"등장", 5, true},
-    {"탄생연도", 6, true},  {"탄생", 6, true},      {"현재능력", 7, true},  {"현재", 7, true},
-    {"통솔", 8, true},      {"무력", 9, true},      {"지력", 10, true},     {"정치", 11, true},
-    {"매력", 12, true},     {"현재통솔", 8, true},  {"현재무력", 9, true},  {"현재지력", 10, true},
-    {"현재정치", 11, true}, {"현재매력", 12, true}, {"최고능력", 13, true}, {"최고", 13, true},
-    {"최고통솔", 14, true}, {"최고무력", 15, true}, {"최고지력", 16, true}, {"최고정치", 17, true},
-    {"최고매력", 18, true}, {"야망", 19, true},     {"의리", 20, true},     {"용맹", 21, true},
-    {"냉정", 22, true},     {"성장유형", 23, false}, {"성장", 23, false},
+    {"성명", COLUMN_NAME, false},
+    {"이름", COLUMN_NAME, false},
+    {"자", COLUMN_STYLE_NAME, false},
+    {"꿈", COLUMN_DREAM, false},
+    {"소재", COLUMN_PLACE, false},
+    {"성장유형", COLUMN_GROWTH_TYPE, false},
+    {"성장", COLUMN_GROWTH_TYPE, false},
+    {"나이", COLUMN_AGE, true},
+    {"등장연도", COLUMN_DEBUT_YEAR, true},
+    {"등장", COLUMN_DEBUT_YEAR, true},
+    {"탄생연도", COLUMN_BIRTH_YEAR, true},
+    {"탄생", COLUMN_BIRTH_YEAR, true},
+    {"현재능력", COLUMN_CUR_AVERAGE, true},
+    {"현재", COLUMN_CUR_AVERAGE, true},
+    {"최고능력", COLUMN_MAX_AVERAGE, true},
+    {"최고", COLUMN_MAX_AVERAGE, true},
+    {"야망", COLUMN_AMBITION, true},
+    {"의리", COLUMN_LOYALTY, true},
+    {"용맹", COLUMN_BRAVERY, true},
+    {"냉정", COLUMN_CALMNESS, true},
 };
 
 struct Field {
@@ -60,10 +69,16 @@ struct Field {
 const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = [] {
     std::vector<Field> out;
-    for (const FieldName& f : kFieldNames) {
-      std::string cp949;
-      Utf8ToCp949(f.utf8, cp949);
-      out.push_back({cp949, f.column, f.number});
+    for (const FieldName& f : kFieldNames) out.push_back({ToCp949(f.utf8), f.column, f.number});
+    // The abilities by the names the headers give them: alone (or with 현재)
+    // the current ones, with 최고 the maximum ones.
+    const std::string current = ToCp949("현재");
+    const std::string maximum = ToCp949("최고");
+    for (int k = 0; k < ABILITY_COUNT; ++k) {
+      const std::string& name = AbilityNames()[k];
+      out.push_back({name, COLUMN_CUR_ABILITY + k, true});
+      out.push_back({current + name, COLUMN_CUR_ABILITY + k, true});
+      out.push_back({maximum + name, COLUMN_MAX_ABILITY + k, true});
     }
     return out;
   }();
@@ -199,7 +214,7 @@ std::optional<std::int64_t> ParseTenths(std::string_view text, std::size_t maxDi
 
 OfficerFilter::OfficerFilter(std::string_view utf8) {
   std::string cp949;
-  if (!Utf8ToCp949(NormalizeTyped(utf8), cp949)) {
+  if (!EncodeCp949(NormalizeTyped(utf8), cp949)) {
     m_error = "완성형 한글(code page 949)에 없는 글자는 찾을 수 없습니다";
     return;
   }

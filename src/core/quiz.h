@@ -1,14 +1,19 @@
 // The recruitment quiz: thirty questions with three answers each.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace velo {
 
 inline constexpr int QUIZ_COUNT = 30;
-extern const char* const QuizQuestions[QUIZ_COUNT];     // code page 949
-extern const char* const QuizAnswers[QUIZ_COUNT][3];    // code page 949
-extern const char* const QuizHeadings[3];               // code page 949: "패권, 정복, 출세", ...
+using QuizAnswerRow = std::array<std::string, 3>;
+
+const std::array<std::string, QUIZ_COUNT>& QuizQuestions();  // code page 949
+const std::array<QuizAnswerRow, QUIZ_COUNT>& QuizAnswers();  // code page 949
+const std::array<std::string, 3>& QuizHeadings();           // code page 949: "패권, 정복, 출세", ...
 
 // The three answers of a question, or nullptr for a position outside 0..29.
-const char* const* QuizAnswersFor(int position);
+const QuizAnswerRow* QuizAnswersFor(int position);
 
 }  // namespace velo

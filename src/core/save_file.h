@@ -17,8 +17,9 @@ public:
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  // Opens a regular file for reading only. False when it is missing, not a
-  // regular file (a directory, say) or cannot be read; the object is then closed.
+  // Opens a regular file (links followed) for reading only, without ever
+  // blocking. False when it is missing, not a regular file (a directory, FIFO
+  // or device, say) or cannot be read; the object is then closed.
   bool Open(const std::string& path);
   // Serves the given bytes as if they were a file (tests and fuzzing).
   void OpenBytes(const void* data, std::size_t size);

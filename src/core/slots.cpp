@@ -2,9 +2,12 @@
 
 #include "codepage.h"
 #include "layout.h"
+#include "regular_file.h"
 #include "save_file.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace velo {
 
@@ -20,14 +23,27 @@ int SlotFromFileName(std::string_view name) {
   return -1;
 }
 
-std::optional<std::string> ReadSlotDescription(const std::string& path) {
+SlotInfo ReadSlot(const std::string& path) {
+  // Only the header is read: the chooser opens ten files at once.
+  std::vector<unsigned char> bytes;
+  switch (ReadRegularFile(path, static_cast<std::size_t>(DESCRIPTION_OFFSET + DESCRIPTION_SIZE), bytes)) {
+    case FileStatus::Ok: break;
+    case FileStatus::Missing: return {SlotState::Unused, {}};
+    case FileStatus::NotAFile:
+    case FileStatus::CannotRead: return {SlotState::Unreadable, {}};
+  }
   SaveFile file;
-  if (!file.Open(path)) return std::nullopt;
+  file.OpenBytes(bytes.data(), bytes.size());
   char description[DESCRIPTION_SIZE];
   file.Seek(DESCRIPTION_OFFSET);
   file.Read(description, sizeof description);
-  file.Close();
-  return std::string(CutAtNul(description, sizeof description));
+  return {SlotState::Used, std::string(CutAtNul(description, sizeof description))};
+}
+
+std::optional<std::string> ReadSlotDescription(const std::string& path) {
+  SlotInfo slot = ReadSlot(path);
+  if (slot.state != SlotState::Used) return std::nullopt;
+  return std::move(slot.description);
 }
 
 }  // namespace velo

@@ -17,4 +17,16 @@ int SlotFromFileName(std::string_view name);
 // or nothing when the file cannot be opened.
 std::optional<std::string> ReadSlotDescription(const std::string& path);
 
+// What the slot chooser shows for one slot file.
+enum class SlotState {
+  Used,        // a readable save: its description is shown
+  Unused,      // no file of that name
+  Unreadable,  // something is there but cannot be read as a save (permission, folder, FIFO, dangling link)
+};
+struct SlotInfo {
+  SlotState state = SlotState::Unused;
+  std::string description;  // for Used: as ReadSlotDescription gives it
+};
+SlotInfo ReadSlot(const std::string& path);
+
 }  // namespace velo

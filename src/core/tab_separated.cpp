@@ -1,7 +1,7 @@
 #include "tab_separated.h"
 
-#include "cells.h"
 #include "codepage.h"
+#include "columns.h"
 
 namespace velo {
 namespace {
@@ -19,14 +19,13 @@ std::string TabSeparatedRows(const TextStore& rows, std::span<const int> rowInde
   std::string out;
   for (int c = 0; c < COLUMN_COUNT; ++c) {
     if (c > 0) out += '\t';
-    AppendField(out, ColumnHeaders[c]);
+    AppendField(out, ColumnHeaders()[c]);
   }
   out += '\n';
   for (const int row : rowIndexes) {
     for (int c = 0; c < COLUMN_COUNT; ++c) {
       if (c > 0) out += '\t';
-      const auto& cell = rows.GetCell(row, c);
-      AppendField(out, cell);
+      AppendField(out, rows.GetCell(row, c));
     }
     out += '\n';
   }

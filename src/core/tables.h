@@ -1,6 +1,7 @@
 // Code tables that name the codes stored in a save. All texts are code page 949 bytes.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace velo {
@@ -11,11 +12,11 @@ inline constexpr int DREAM_COUNT = 11;
 inline constexpr int GROWTH_TYPE_COUNT = 4;
 inline constexpr int ABILITY_COUNT = 5;
 
-extern const char* const StatusNames[STATUS_COUNT];
-extern const char* const PlaceNames[PLACE_COUNT];
-extern const char* const DreamNames[DREAM_COUNT];
-extern const char* const GrowthTypeNames[GROWTH_TYPE_COUNT];
-extern const char* const AbilityNames[ABILITY_COUNT];
+const std::array<std::string, STATUS_COUNT>& StatusNames();
+const std::array<std::string, PLACE_COUNT>& PlaceNames();
+const std::array<std::string, DREAM_COUNT>& DreamNames();
+const std::array<std::string, GROWTH_TYPE_COUNT>& GrowthTypeNames();
+const std::array<std::string, ABILITY_COUNT>& AbilityNames();
 
 // The two officers whose growth type always reads "신동".
 inline constexpr int PRODIGY_A = 191;

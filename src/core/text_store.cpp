@@ -1,35 +1,117 @@
 #include "text_store.h"
 
+#include "layout.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace velo {
 namespace {
-const std::string kEmpty;
-const TextStore::Row kEmptyRow{};
+
+// A list holds at most one row per officer record: reserving that many rows
+// up front means a load appends into memory taken once, never moving rows.
+constexpr std::size_t kReservedRows = OFFICER_COUNT;
+
+// Copies n <= 16 bytes with fixed-size moves that the compiler emits inline
+// (two overlapping halves), instead of a library call for every cell.
+void CopyShort(char* out, const char* in, std::size_t n) {
+  if (n >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + n - 8, in + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + n - 4, in + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(out, in, 2);
+    std::memcpy(out + n - 2, in + n - 2, 2);
+  } else if (n == 1) {
+    out[0] = in[0];
+  }
+}
+
 }  // namespace
+
+std::string_view TextStore::Text(const Cell& cell) const {
+  if (cell.size == kLongText) {
+    std::uint32_t index;
+    std::memcpy(&index, cell.bytes, sizeof index);
+    return m_longTexts[index];
+  }
+  return std::string_view(cell.bytes, cell.size);
+}
+
+void TextStore::ReleaseLongText(Cell& cell) {
+  std::uint32_t index;
+  std::memcpy(&index, cell.bytes, sizeof index);
+  m_longTexts[index].clear();
+  m_longTexts[index].shrink_to_fit();
+  m_freeLongTexts.push_back(index);
+}
 
 int TextStore::InsertRow(int index) {
   index = std::clamp(index, 0, RowCount());
-  m_rows.insert(m_rows.begin() + index, Row{});
+  if (m_rows.capacity() < kReservedRows) m_rows.reserve(kReservedRows);
+  if (index == RowCount())
+    m_rows.emplace_back();  // value-initialised in place: every cell "" and NUL-filled
+  else
+    m_rows.insert(m_rows.begin() + index, StoredRow{});
   return index;
 }
 
 void TextStore::SetCell(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return;
-  m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].assign(text);
+  Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (text.size() > kInlineBytes) {
+    SetLongText(cell, text);
+    return;
+  }
+  if (cell.size == kLongText) ReleaseLongText(cell);
+  // Written in place: NUL-fill the whole cell, then the text and its size.
+  std::memset(&cell, 0, sizeof cell);
+  CopyShort(cell.bytes, text.data(), text.size());
+  cell.size = static_cast<std::uint8_t>(text.size());
 }
 
-const std::string& TextStore::GetCell(int row, int column) const {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return kEmpty;
-  return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+// Kept out of SetCell's path: no cell the list formats is this long.
+void TextStore::SetLongText(Cell& cell, std::string_view text) {
+  if (cell.size == kLongText) {
+    std::uint32_t index;
+    std::memcpy(&index, cell.bytes, sizeof index);
+    m_longTexts[index].assign(text);
+    return;
+  }
+  std::uint32_t index;
+  if (!m_freeLongTexts.empty()) {
+    index = m_freeLongTexts.back();
+    m_freeLongTexts.pop_back();
+    m_longTexts[index].assign(text);
+  } else {
+    index = static_cast<std::uint32_t>(m_longTexts.size());
+    m_longTexts.emplace_back(text);
+  }
+  std::memset(&cell, 0, sizeof cell);
+  std::memcpy(cell.bytes, &index, sizeof index);
+  cell.size = kLongText;
 }
 
-const TextStore::Row& TextStore::GetRow(int row) const {
-  if (row < 0 || row >= RowCount()) return kEmptyRow;
-  return m_rows[static_cast<std::size_t>(row)];
+std::string TextStore::GetCell(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return std::string();
+  return std::string(Text(m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
 }
 
-void TextStore::DeleteAll() { m_rows.clear(); }
+TextStore::Row TextStore::GetRow(int row) const {
+  Row out;
+  if (row < 0 || row >= RowCount()) return out;
+  const StoredRow& stored = m_rows[static_cast<std::size_t>(row)];
+  for (std::size_t c = 0; c < stored.size(); ++c) out[c].assign(Text(stored[c]));
+  return out;
+}
+
+void TextStore::DeleteAll() {
+  m_rows.clear();  // keeps the rows' memory for the next load
+  m_longTexts.clear();
+  m_freeLongTexts.clear();
+}
 
 void TextStore::SwapRows(int a, int b) {
   if (a < 0 || b < 0 || a >= RowCount() || b >= RowCount() || a == b) return;

@@ -8,8 +8,6 @@
 namespace velo {
 namespace {
 
-constexpr char kNoOwner[] = "\xB9\xCC\xB9\xDF\xB0\xDF";  // 미발견
-
 std::string ReadText(SaveFile& file, long offset, int width) {
   char buf[16];
   file.Seek(offset);
@@ -35,7 +33,8 @@ std::vector<TreasureRow> ReadTreasureRows(SaveFile& file) {
     const int owner = ownerBytes[0] + 256 * ownerBytes[1];
 
     if (owner == OWNER_NONE) {
-      row.owner = kNoOwner;
+      static const std::string noOwner = ToCp949("미발견");
+      row.owner = noOwner;
     } else if (owner >= OFFICER_COUNT) {
       row.owner = BadOwnerText(owner);
     } else {

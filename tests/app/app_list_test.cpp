@@ -5,11 +5,21 @@
 #include "window_test_support.h"
 
 #include "commands.h"
-#include "dialogs.h"
-#include "load_save.h"
-#include "person_card.h"
-#include "zel_doc.h"
+#include "about_dialog.h"
+#include "dialog_support.h"
+#include "farewell_dialog.h"
+#include "name_search_dialog.h"
+#include "officer_card_dialog.h"
+#include "quiz_answers_dialog.h"
+#include "slot_chooser_dialog.h"
+#include "treasure_catalog_dialog.h"
+#include "column_sort.h"
+#include "officer_list.h"
+#include "officer_card.h"
+#include "officer_search.h"
+#include "officer_list.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -23,18 +33,17 @@
 
 using namespace velo;
 using namespace velo::app;
+using velo::test::Activate;
 using velo::test::FixtureFolder;
+using velo::test::LoadedWindow;
+using velo::test::OpenSlot;
+using velo::test::WindowSetup;
 using velo::test::WindowDriver;
 using velo::test::SaveBuilder;
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-bool Activate(QWidget* w) {
-  w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
-}
 
 // A save whose listed officers cover the inclusion rule's edges: record 0,
 // 191 (always "신동"), 519 and 550 around the skipped block, and 649.
@@ -56,15 +65,13 @@ SaveBuilder RichSave() {
   return save;
 }
 
-// The core's rows for a file, loaded as the export loads them.
-TextStore CoreRows(const std::string& path, CZelDoc* docOut = nullptr) {
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  LoadSave(reader, doc, store, path);
-  if (docOut != nullptr) *docOut = doc;
-  return store;
+// The core's list for a file, loaded as the export loads it.
+OfficerList CoreList(const std::string& path) {
+  OfficerList list;
+  list.load(path);
+  return list;
 }
+TextStore CoreRows(const std::string& path) { return CoreList(path).rows(); }
 
 void CompareRows(const QAbstractItemModel* model, const TextStore& store) {
   QCOMPARE(model->rowCount(), store.RowCount());
@@ -73,24 +80,7 @@ void CompareRows(const QAbstractItemModel* model, const TextStore& store) {
   }
 }
 
-// Opens a slot through the chooser, as Ctrl+O and a click on its button do.
-// A shown window is made active again afterwards for the keys that follow
-// (the offscreen platform does not hand activation back when a modal closes).
-bool OpenSlot(CMainFrame& frame, int slot) {
-  int seen = 0;
-  {
-    WindowDriver driver([&](QWidget* w) {
-      auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
-      if (chooser == nullptr) return;
-      ++seen;
-      chooser->SlotButton(slot)->click();
-    });
-    if (!frame.RunCommand(ID_FILE_OPEN) || seen != 1) return false;
-  }
-  return !frame.isVisible() || Activate(&frame);
-}
-
-void ClickHeader(CZelView* view, int column) {
+void ClickHeader(OfficerTableView* view, int column) {
   QHeaderView* header = view->horizontalHeader();
   view->scrollTo(view->model()->index(0, column));
   const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
@@ -99,19 +89,19 @@ void ClickHeader(CZelView* view, int column) {
 
 // A double-click as a person makes it: press and release, then the second
 // click (Qt's test double-click alone sends no press).
-void DoubleClickAt(CZelView* view, const QPoint& at) {
+void DoubleClickAt(OfficerTableView* view, const QPoint& at) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-PersonCard CardOf(QWidget* w) {
-  auto* card = qobject_cast<ui::CPersonDlg*>(w);
-  return card != nullptr ? static_cast<const PersonCard&>(*card) : PersonCard{};
+OfficerCard CardOf(QWidget* w) {
+  auto* card = qobject_cast<ui::OfficerCardDialog*>(w);
+  return card != nullptr ? card->card() : OfficerCard{};
 }
 
-void CompareCards(const PersonCard& actual, const PersonCard& expected) {
+void CompareCards(const OfficerCard& actual, const OfficerCard& expected) {
   for (const CardField& field : CardFields) {
-    QVERIFY2(actual.*field.member == expected.*field.member, field.key);
+    QVERIFY2(field.Of(actual) == field.Of(expected), field.key);
   }
 }
 
@@ -129,61 +119,57 @@ private slots:
   // ------------------------------------------------------------ Open
 
   void openShowsCoreRows() {
-    FixtureFolder folder;
-    folder.WriteSlot(7, RichSave());
-    folder.WriteSlot(2, velo::test::SlotSave(2));
-    CMainFrame frame;
-    QSignalSpy resets(frame.View()->model(), &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(frame.View()->model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy changes(frame.View()->model(), &QAbstractItemModel::dataChanged);
-    const ColumnWidths widths = frame.View()->GetColumnWidths();
+    LoadedWindow window({.saves = {{7, RichSave()}, {2, velo::test::SlotSave(2)}}});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(frame.view()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
+    const ColumnWidths widths = frame.view()->columnWidths();
 
     QVERIFY(OpenSlot(frame, 7));
-    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), U("Saveda07(205년 3월) - Velo 장수탐색기"));
-    CZelDoc coreDoc;
-    const TextStore core = CoreRows("Saveda07.s6", &coreDoc);
+    const TextStore core = CoreRows("Saveda07.s6");
     QCOMPARE(core.RowCount(), 5);
-    CompareRows(frame.View()->model(), core);
-    QCOMPARE(frame.View()->model()->index(0, 0).data().toString(), U("가나"));
-    QCOMPARE(frame.View()->model()->index(1, 23).data().toString(), U("신동"));
-    QCOMPARE(frame.View()->model()->index(4, 1).data().toString(), U("끝"));
-    QCOMPARE(frame.View()->model()->index(0, 4).data().toInt(), 1);  // born in the game year
+    CompareRows(frame.view()->model(), core);
+    QCOMPARE(frame.view()->model()->index(0, 0).data().toString(), U("가나"));
+    QCOMPARE(frame.view()->model()->index(1, 23).data().toString(), U("신동"));
+    QCOMPARE(frame.view()->model()->index(4, 1).data().toString(), U("끝"));
+    QCOMPARE(frame.view()->model()->index(0, 4).data().toInt(), 1);  // born in the game year
     // One model reset per load, no per-cell signals; the widths survive it.
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(frame.View()->GetColumnWidths(), widths);
+    QCOMPARE(frame.view()->columnWidths(), widths);
 
-    CZelDoc& doc = frame.Document();
-    QCOMPARE(doc.GetFileName(), std::string("Saveda07.s6"));
-    QCOMPARE(doc.GetSlot(), 7);
-    QCOMPARE(doc.GetYear(), 205);
-    QCOMPARE(doc.GetRow(), 5);
-    QCOMPARE(doc.GetCurSum(), coreDoc.GetCurSum());
+    const OfficerList& list = frame.officerList();
+    QCOMPARE(list.path(), std::string("Saveda07.s6"));
+    QCOMPARE(list.slot(), 7);
+    QCOMPARE(list.year(), 205);
+    QCOMPARE(list.rowCount(), 5);
 
     // Every cell is centred and none can be edited.
-    const QModelIndex cell = frame.View()->model()->index(2, 3);
+    const QModelIndex cell = frame.view()->model()->index(2, 3);
     QCOMPARE(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
     QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
 
     // Another slot replaces the rows.
     QVERIFY(OpenSlot(frame, 2));
-    CompareRows(frame.View()->model(), CoreRows("Saveda02.s6"));
+    CompareRows(frame.view()->model(), CoreRows("Saveda02.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
   }
 
   void openCancelledChangesNothing() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    CMainFrame frame;
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     WindowDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QVERIFY(frame.RunCommand(ID_FILE_OPEN));
+    QVERIFY(frame.runCommand(Command::Open));
     QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame.View()->model()->rowCount(), 1);
+    QCOMPARE(frame.view()->model()->rowCount(), 1);
   }
 
   void failedOpenKeepsRows_data() {
@@ -196,52 +182,50 @@ private slots:
   // commands that need a save do nothing from menu, button or key.
   void failedOpenKeepsRows() {
     QFETCH(QString, how);
-    FixtureFolder folder;
-    folder.WriteSlot(3, velo::test::SlotSave(3));
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 3));
-    const TextStore before = frame.View()->Store();
+    LoadedWindow window({.saves = {{3, velo::test::SlotSave(3)}}, .show = WindowSetup::Show::Active, .openSlot = 3});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
+    const TextStore before = frame.officerList().rows();
     if (how == "enter") QVERIFY(folder.RemoveSlot(3));
 
     {
       WindowDriver driver([&](QWidget* w) {
-        auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
+        auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
         QVERIFY(chooser != nullptr);
         if (how == "gone") {
           QVERIFY(folder.RemoveSlot(3));
-          chooser->SlotButton(3)->click();
+          chooser->slotButton(3)->click();
         } else {
           QTest::keyClick(chooser, Qt::Key_Return);
         }
       });
-      QTest::keyClick(frame.View(), Qt::Key_O, Qt::ControlModifier);
+      QTest::keyClick(frame.view(), Qt::Key_O, Qt::ControlModifier);
       QCOMPARE(driver.Handled(), 1);
     }
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    QCOMPARE(frame.View()->IsLoaded(), 0);
-    CompareRows(frame.View()->model(), before);
+    QCOMPARE(frame.isSaveLoaded(), false);
+    CompareRows(frame.view()->model(), before);
 
     folder.WriteSlot(4, velo::test::SlotSave(4));  // Next would find this one
-    for (int id : {ID_FILE_PREV, ID_FILE_RELOAD, ID_FILE_NEXT, ID_TOOLS_SEARCH, ID_TOOLS_ITEM, ID_MENU_SEARCH,
-                   ID_MENU_ITEM}) {
-      QVERIFY(!frame.Action(id)->isEnabled());
-      QVERIFY(!frame.RunCommand(id));
-      if (QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(id))) QVERIFY(!button->isEnabled());
+    for (Command id : {Command::OpenPrevious, Command::Reload, Command::OpenNext, Command::ShowSearch, Command::ShowTreasures,
+                       Command::ShowSearchFromMenu, Command::ShowTreasuresFromMenu}) {
+      QVERIFY(!frame.action(Command(id))->isEnabled());
+      QVERIFY(!frame.runCommand(Command(id)));
+      if (QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command(id)))) QVERIFY(!button->isEnabled());
     }
     QVERIFY(Activate(&frame));
     WindowDriver driver(velo::test::CloseModal);
     for (Qt::Key key : {Qt::Key_S, Qt::Key_I, Qt::Key_N, Qt::Key_P, Qt::Key_R}) {
-      QTest::keyClick(frame.View(), key, Qt::ControlModifier);
+      QTest::keyClick(frame.view(), key, Qt::ControlModifier);
     }
-    for (int id : {ID_FILE_NEXT, ID_TOOLS_SEARCH}) {
-      QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(id)), Qt::LeftButton);
+    for (Command id : {Command::OpenNext, Command::ShowSearch}) {
+      QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
     }
     QTest::qWait(30);
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    CompareRows(frame.View()->model(), before);
+    CompareRows(frame.view()->model(), before);
   }
 
   // A name that is not a slot file name: the message, and only the
@@ -250,7 +234,7 @@ private slots:
     FixtureFolder folder;
     folder.WriteSlot(1, velo::test::SlotSave(1));
     folder.Write("other.s6", RichSave());
-    CMainFrame frame;
+    MainWindow frame;
     QVERIFY(OpenSlot(frame, 1));
     QString caption, text;
     WindowDriver driver([&](QWidget* w) {
@@ -260,14 +244,14 @@ private slots:
       text = box->text();
       velo::test::CloseModal(w);
     });
-    QCOMPARE(frame.View()->LoadSave("other.s6"), -2);
+    QCOMPARE(frame.loadSave("other.s6"), -2);
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(text, U("Velo의 세이브화일이 아닙니다."));
     QCOMPARE(caption, U("Velo 장수 탐색기"));
-    QCOMPARE(frame.Document().GetFileName(), std::string("other.s6"));
-    QCOMPARE(frame.Document().GetSlot(), 1);
+    QCOMPARE(frame.officerList().path(), std::string("other.s6"));
+    QCOMPARE(frame.officerList().slot(), 1);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    CompareRows(frame.View()->model(), CoreRows("Saveda01.s6"));
+    CompareRows(frame.view()->model(), CoreRows("Saveda01.s6"));
   }
 
   // ------------------------------------------------------------ Next, Prev, Reload
@@ -295,77 +279,75 @@ private slots:
     QFETCH(int, expected);
     FixtureFolder folder;
     for (int slot : present) folder.WriteSlot(slot, velo::test::SlotSave(slot));
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     QVERIFY(Activate(&frame));
     QVERIFY(OpenSlot(frame, start));
-    ClickHeader(frame.View(), 0);
-    ClickHeader(frame.View(), 0);  // sorted away from record order
+    ClickHeader(frame.view(), 0);
+    ClickHeader(frame.view(), 0);  // sorted away from record order
 
-    QTest::keyClick(frame.View(), Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
-    QCOMPARE(frame.Document().GetSlot(), expected);
-    QCOMPARE(frame.Document().GetFileName(), SlotFileName(expected));
-    QCOMPARE(frame.Document().GetSortDir(0), 1);
-    QCOMPARE(frame.View()->IsLoaded(), 1);
-    CompareRows(frame.View()->model(), CoreRows(SlotFileName(expected)));
+    QCOMPARE(frame.officerList().slot(), expected);
+    QCOMPARE(frame.officerList().path(), SlotFileName(expected));
+    QCOMPARE(frame.officerList().ascendingNext(0), true);
+    QCOMPARE(frame.isSaveLoaded(), true);
+    CompareRows(frame.view()->model(), CoreRows(SlotFileName(expected)));
   }
 
   // A pass in which no slot loads leaves everything as it was, the document
   // naming the starting slot.
   void nextAndPrevWithNothingLeft_data() {
     QTest::addColumn<int>("id");
-    QTest::newRow("Next") << int(ID_FILE_NEXT);
-    QTest::newRow("Prev") << int(ID_FILE_PREV);
+    QTest::newRow("Next") << int(Command::OpenNext);
+    QTest::newRow("Prev") << int(Command::OpenPrevious);
   }
 
   void nextAndPrevWithNothingLeft() {
     QFETCH(int, id);
-    FixtureFolder folder;
-    folder.WriteSlot(4, velo::test::SlotSave(4));
-    CMainFrame frame;
-    QVERIFY(OpenSlot(frame, 4));
-    const TextStore before = frame.View()->Store();
+    LoadedWindow window({.saves = {{4, velo::test::SlotSave(4)}}, .openSlot = 4});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
+    const TextStore before = frame.officerList().rows();
     QVERIFY(folder.RemoveSlot(4));
     WindowDriver driver(velo::test::CloseModal);
-    QVERIFY(frame.RunCommand(id));
+    QVERIFY(frame.runCommand(Command(id)));
     QCOMPARE(driver.Handled(), 0);
-    QCOMPARE(frame.Document().GetSlot(), 4);
-    QCOMPARE(frame.Document().GetFileName(), std::string("Saveda04.s6"));
+    QCOMPARE(frame.officerList().slot(), 4);
+    QCOMPARE(frame.officerList().path(), std::string("Saveda04.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
-    QCOMPARE(frame.View()->IsLoaded(), 1);
-    CompareRows(frame.View()->model(), before);
+    QCOMPARE(frame.isSaveLoaded(), true);
+    CompareRows(frame.view()->model(), before);
   }
 
   void reload() {
-    FixtureFolder folder;
-    folder.WriteSlot(6, velo::test::SlotSave(6));
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 6));
-    ClickHeader(frame.View(), 8);
-    QCOMPARE(frame.Document().GetSortDir(8), 1);
+    LoadedWindow window({.saves = {{6, velo::test::SlotSave(6)}}, .show = WindowSetup::Show::Active, .openSlot = 6});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
+    ClickHeader(frame.view(), 8);
+    QCOMPARE(frame.officerList().ascendingNext(8), true);
 
     SaveBuilder changed = velo::test::SlotSave(6);
     changed.DateText("299년12월");
     changed.Officer(640).Name("새", "얼굴").Status(2).Cur({1, 2, 3, 4, 5});
     folder.WriteSlot(6, changed);
-    QTest::keyClick(frame.View(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(frame.view(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
-    QCOMPARE(frame.Document().GetSortDir(8), 0);  // reset by the load
-    QCOMPARE(frame.Document().GetYear(), 299);
-    CompareRows(frame.View()->model(), CoreRows("Saveda06.s6"));
-    QCOMPARE(frame.View()->model()->rowCount(), 7);
+    QCOMPARE(frame.officerList().ascendingNext(8), false);  // reset by the load
+    QCOMPARE(frame.officerList().year(), 299);
+    CompareRows(frame.view()->model(), CoreRows("Saveda06.s6"));
+    QCOMPARE(frame.view()->model()->rowCount(), 7);
 
     // The file gone: nothing visible happens.
-    const TextStore before = frame.View()->Store();
+    const TextStore before = frame.officerList().rows();
     QVERIFY(folder.RemoveSlot(6));
     WindowDriver driver(velo::test::CloseModal);
-    QVERIFY(frame.RunCommand(ID_FILE_RELOAD));
+    QVERIFY(frame.runCommand(Command::Reload));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
-    CompareRows(frame.View()->model(), before);
+    CompareRows(frame.view()->model(), before);
   }
 
   // ------------------------------------------------------------ header clicks
@@ -383,46 +365,58 @@ private slots:
   void headerClicksSortAndReverse() {
     QFETCH(int, column);
     QFETCH(int, firstAfterOne);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
-    CZelDoc doc;
-    TextStore expected = CoreRows("Saveda01.s6", &doc);
-    const TextStore recordOrder = expected;
-    QSignalSpy changes(frame.View()->model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy resets(frame.View()->model(), &QAbstractItemModel::modelReset);
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    OfficerList expectedList = CoreList("Saveda01.s6");
+    const TextStore recordOrder = expectedList.rows();
+    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
 
-    ClickHeader(frame.View(), column);
-    OnColumnClick(doc, expected, column);
-    CompareRows(frame.View()->model(), expected);
+    ClickHeader(frame.view(), column);
+    expectedList.clickColumn(column);
+    CompareRows(frame.view()->model(), expectedList.rows());
     if (firstAfterOne >= 0) {
-      QCOMPARE(velo::test::ModelRow(frame.View()->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
+      QCOMPARE(velo::test::ModelRow(frame.view()->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
     }
-    const QStringList firstRowAfterOne = velo::test::ModelRow(frame.View()->model(), 0);
+    const QStringList firstRowAfterOne = velo::test::ModelRow(frame.view()->model(), 0);
 
-    ClickHeader(frame.View(), column);
-    OnColumnClick(doc, expected, column);
-    CompareRows(frame.View()->model(), expected);
-    const int n = frame.View()->model()->rowCount();
-    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.View()->model(), n - 1), firstRowAfterOne);
+    ClickHeader(frame.view(), column);
+    expectedList.clickColumn(column);
+    CompareRows(frame.view()->model(), expectedList.rows());
+    const int n = frame.view()->model()->rowCount();
+    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.view()->model(), n - 1), firstRowAfterOne);
 
     QCOMPARE(changes.count(), 2);  // one whole-table change per click
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(frame.Document().GetSortDir(column), doc.GetSortDir(column));
-    QVERIFY(!frame.View()->horizontalHeader()->isSortIndicatorShown());
+    QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
+    QVERIFY(!frame.view()->horizontalHeader()->isSortIndicatorShown());
+  }
+
+  // Qt's own model checker watches the model through loads, reloads, clicks
+  // and a load that fails: every signal and answer keeps the model's rules.
+  void modelKeepsTheItemModelRules() {
+    LoadedWindow window({.saves = {{1, RichSave()}, {2, velo::test::SlotSave(2)}}, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    QAbstractItemModelTester tester(frame.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(OpenSlot(frame, 1));
+    for (int column : {0, 8, 8, 23}) frame.clickColumn(column);
+    QVERIFY(frame.runCommand(Command::Reload));
+    QVERIFY(OpenSlot(frame, 2));
+    QCOMPARE(frame.loadSave("missing.s6"), LOAD_CANNOT_OPEN);
+    QVERIFY(frame.runCommand(Command::OpenPrevious));
+    QCOMPARE(frame.view()->model()->rowCount(), frame.officerList().rowCount());
   }
 
   void headerClickOnEmptyListFlipsOnly() {
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QCOMPARE(frame.Document().GetSortDir(3), 0);
-    ClickHeader(frame.View(), 3);
-    QCOMPARE(frame.Document().GetSortDir(3), 1);
-    QCOMPARE(frame.View()->model()->rowCount(), 0);
+    QCOMPARE(frame.officerList().ascendingNext(3), false);
+    ClickHeader(frame.view(), 3);
+    QCOMPARE(frame.officerList().ascendingNext(3), true);
+    QCOMPARE(frame.view()->model()->rowCount(), 0);
   }
 
   // ------------------------------------------------------------ the card
@@ -439,42 +433,37 @@ private slots:
   void doubleClickOpensCardOfRowShown() {
     QFETCH(int, sortColumn);
     QFETCH(int, row);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
-    CZelDoc doc;
-    TextStore expected = CoreRows("Saveda01.s6", &doc);
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    OfficerList expectedList = CoreList("Saveda01.s6");
     if (sortColumn >= 0) {
-      ClickHeader(frame.View(), sortColumn);
-      OnColumnClick(doc, expected, sortColumn);
+      ClickHeader(frame.view(), sortColumn);
+      expectedList.clickColumn(sortColumn);
     }
-    CZelView* view = frame.View();
+    const TextStore& expected = expectedList.rows();
+    OfficerTableView* view = frame.view();
     view->scrollTo(view->model()->index(row, 0));
     const QPoint at = view->visualRect(view->model()->index(row, 5)).center();
 
-    QList<PersonCard> cards;
+    QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {
-      QVERIFY(qobject_cast<ui::CPersonDlg*>(w) != nullptr);
+      QVERIFY(qobject_cast<ui::OfficerCardDialog*>(w) != nullptr);
       cards << CardOf(w);
       velo::test::CloseModal(w);
     });
     DoubleClickAt(view, at);
     QCOMPARE(cards.size(), 1);
     CompareCards(cards[0], CardFromRow(expected, row, GetDDay()));
-    if (sortColumn < 0 && row == 0) QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("가나(다라)"));
-    if (sortColumn < 0 && row == 1) QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("신동이"));
+    if (sortColumn < 0 && row == 0) QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("가나(다라)"));
+    if (sortColumn < 0 && row == 1) QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("신동이"));
   }
 
   void doubleClickOutsideRowsOpensNothing() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    CZelView* view = frame.View();
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Exposed});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    OfficerTableView* view = frame.view();
     int shown = 0;
     {
       WindowDriver driver(velo::test::CloseModal);
@@ -504,16 +493,13 @@ private slots:
 
   void enterOpensCardOfSelectedRow() {
     QFETCH(int, key);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(Activate(&frame));
-    QVERIFY(OpenSlot(frame, 1));
-    CZelView* view = frame.View();
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    OfficerTableView* view = frame.view();
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 3));
-    QList<PersonCard> cards;
+    QList<OfficerCard> cards;
     {
       WindowDriver driver([&](QWidget* w) {
         cards << CardOf(w);
@@ -526,31 +512,29 @@ private slots:
       QTest::qWait(30);
     }
     QCOMPARE(cards.size(), 1);
-    CompareCards(cards[0], CardFromRow(view->Store(), 2, GetDDay()));
+    CompareCards(cards[0], CardFromRow(frame.officerList().rows(), 2, GetDDay()));
   }
 
   // The card after a failed Open still shows the old rows (it reads the list).
   void cardAfterFailedOpen() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Exposed, .openSlot = 1});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     QVERIFY(folder.RemoveSlot(1));
     {
       WindowDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
-      frame.RunCommand(ID_FILE_OPEN);
+      frame.runCommand(Command::Open);
     }
-    QCOMPARE(frame.View()->IsLoaded(), 0);
-    QList<PersonCard> cards;
+    QCOMPARE(frame.isSaveLoaded(), false);
+    QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {
       cards << CardOf(w);
       velo::test::CloseModal(w);
     });
-    frame.View()->OpenCard(0);
+    frame.openCard(0);
     QCOMPARE(cards.size(), 1);
-    QCOMPARE(ui::FromCp949(cards[0].m_strNameTitle), U("가나(다라)"));
+    QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("가나(다라)"));
   }
 
   // ------------------------------------------------------------ dialog commands
@@ -562,22 +546,22 @@ private slots:
     QTest::addColumn<QString>("dialog");  // empty: nothing may open
     const struct {
       const char* name;
-      int toolId;
-      int menuId;
+      Command toolId;
+      Command menuId;
       const char* dialog;
       bool needsSave;
     } commands[] = {
-        {"search", ID_TOOLS_SEARCH, ID_MENU_SEARCH, "CSearch", true},
-        {"quiz", ID_TOOLS_QUIZ, ID_MENU_QUIZ, "CQuizDlg", false},
-        {"catalog", ID_TOOLS_ITEM, ID_MENU_ITEM, "CBomulDlg", true},
+        {"search", Command::ShowSearch, Command::ShowSearchFromMenu, "NameSearchDialog", true},
+        {"quiz", Command::ShowQuiz, Command::ShowQuizFromMenu, "QuizAnswersDialog", false},
+        {"catalog", Command::ShowTreasures, Command::ShowTreasuresFromMenu, "TreasureCatalogDialog", true},
     };
     for (const auto& c : commands) {
       for (bool loaded : {false, true}) {
         const QString expected = (loaded || !c.needsSave) ? QString::fromLatin1(c.dialog) : QString();
         const char* state = loaded ? "loaded" : "not loaded";
-        QTest::addRow("%s, menu, %s", c.name, state) << "menu" << c.menuId << loaded << expected;
-        QTest::addRow("%s, toolbar, %s", c.name, state) << "toolbar" << c.toolId << loaded << expected;
-        QTest::addRow("%s, key, %s", c.name, state) << "key" << c.toolId << loaded << expected;
+        QTest::addRow("%s, menu, %s", c.name, state) << "menu" << int(c.menuId) << loaded << expected;
+        QTest::addRow("%s, toolbar, %s", c.name, state) << "toolbar" << int(c.toolId) << loaded << expected;
+        QTest::addRow("%s, key, %s", c.name, state) << "key" << int(c.toolId) << loaded << expected;
       }
     }
   }
@@ -587,12 +571,9 @@ private slots:
     QFETCH(int, id);
     QFETCH(bool, loaded);
     QFETCH(QString, dialog);
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    frame.SetShowFarewell(false);
-    frame.show();
-    QVERIFY(Activate(&frame));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     if (loaded) QVERIFY(OpenSlot(frame, 1));
     QVERIFY(Activate(&frame));
 
@@ -601,58 +582,61 @@ private slots:
     {
       WindowDriver driver([&](QWidget* w) {
         seen << velo::test::ClassName(w);
-        if (auto* catalog = qobject_cast<ui::CBomulDlg*>(w)) treasureRows = catalog->m_lcTreasure->topLevelItemCount();
+        if (auto* catalog = qobject_cast<ui::TreasureCatalogDialog*>(w)) treasureRows = catalog->treasureList()->topLevelItemCount();
         velo::test::CloseModal(w);
       });
       if (path == "menu") {
         // Through the keyboard as a person would: Alt+T opens 기능, the
         // item's mnemonic picks it.
-        const Qt::Key mnemonic = id == ID_MENU_SEARCH ? Qt::Key_S : id == ID_MENU_QUIZ ? Qt::Key_Q : Qt::Key_I;
+        const Qt::Key mnemonic = Command(id) == Command::ShowSearchFromMenu ? Qt::Key_S
+                                 : Command(id) == Command::ShowQuizFromMenu   ? Qt::Key_Q
+                                                                             : Qt::Key_I;
         QTest::keyClick(&frame, Qt::Key_T, Qt::AltModifier);
-        QMenu* tools = frame.Menu(2);
+        QMenu* tools = frame.menu(2);
         QTRY_VERIFY(tools->isVisible());
         QTest::keyClick(tools, mnemonic);
         if (tools->isVisible()) QTest::keyClick(tools, Qt::Key_Escape);  // a grey item does not close it
         QTRY_VERIFY(!tools->isVisible());
       } else if (path == "toolbar") {
-        QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(id)), Qt::LeftButton);
+        QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
       } else {
-        const Qt::Key key = id == ID_TOOLS_SEARCH ? Qt::Key_S : id == ID_TOOLS_QUIZ ? Qt::Key_Q : Qt::Key_I;
-        QTest::keyClick(frame.View(), key, Qt::ControlModifier);
+        const Qt::Key key = Command(id) == Command::ShowSearch ? Qt::Key_S
+                            : Command(id) == Command::ShowQuiz   ? Qt::Key_Q
+                                                                 : Qt::Key_I;
+        QTest::keyClick(frame.view(), key, Qt::ControlModifier);
       }
       QTest::qWait(30);
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
-    if (dialog == "CBomulDlg") QCOMPARE(treasureRows, 36);
+    if (dialog == "TreasureCatalogDialog") QCOMPARE(treasureRows, 36);
   }
 
   // The name entered goes to the search over the loaded save; a match shows
   // its card with the status in the caption.
   void searchFindsOfficerOfTheSave() {
-    FixtureFolder folder;
-    folder.WriteSlot(1, RichSave());
-    CMainFrame frame;
-    QVERIFY(OpenSlot(frame, 1));
+    LoadedWindow window({.saves = {{1, RichSave()}}, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QStringList seen;
-    QList<PersonCard> cards;
+    QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
-      if (auto* entry = qobject_cast<ui::CSearch*>(w)) {
-        entry->m_edName->setText(U("허무"));  // status 일반: not in the list
-        entry->m_btnExecute->click();
+      if (auto* entry = qobject_cast<ui::NameSearchDialog*>(w)) {
+        entry->nameEdit()->setText(U("허무"));  // status 일반: not in the list
+        entry->executeButton()->click();
         return;
       }
       cards << CardOf(w);
       velo::test::CloseModal(w);
     });
-    QVERIFY(frame.RunCommand(ID_MENU_SEARCH));
-    QCOMPARE(seen, (QStringList{"CSearch", "CPersonDlg"}));
-    QCOMPARE(frame.View()->m_szSearchName, U("허무"));
-    QCOMPARE(ui::FromCp949(cards.value(0).m_strNameTitle), U("허무(일반)"));
+    QVERIFY(frame.runCommand(Command::ShowSearchFromMenu));
+    QCOMPARE(seen, (QStringList{"NameSearchDialog", "OfficerCardDialog"}));
+    QCOMPARE(frame.lastSearchName(), U("허무"));
+    QCOMPARE(ui::fromCp949(cards.value(0).nameTitle), U("허무(일반)"));
   }
 
   void aboutFromMenuToolbarAndKey() {
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     QVERIFY(Activate(&frame));
     QStringList seen;
@@ -660,12 +644,12 @@ private slots:
       seen << velo::test::ClassName(w);
       velo::test::CloseModal(w);
     });
-    frame.Menu(3)->actions().value(0)->trigger();
+    frame.menu(3)->actions().value(0)->trigger();
     QVERIFY(Activate(&frame));
-    QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(ID_APP_ABOUT)), Qt::LeftButton);
+    QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command::ShowAbout)), Qt::LeftButton);
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.View(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(seen, (QStringList{"CAboutDlg", "CAboutDlg", "CAboutDlg"}));
+    QTest::keyClick(frame.view(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(seen, (QStringList{"AboutDialog", "AboutDialog", "AboutDialog"}));
   }
 
 private:

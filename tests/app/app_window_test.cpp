@@ -6,11 +6,21 @@
 #include "cells.h"
 #include "column_widths.h"
 #include "commands.h"
-#include "dialogs.h"
-#include "person_card.h"
+#include "about_dialog.h"
+#include "dialog_support.h"
+#include "farewell_dialog.h"
+#include "name_search_dialog.h"
+#include "officer_card_dialog.h"
+#include "quiz_answers_dialog.h"
+#include "slot_chooser_dialog.h"
+#include "treasure_catalog_dialog.h"
+#include "officer_card.h"
+#include "officer_search.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -26,9 +36,17 @@
 
 #include <memory>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace velo;
 using namespace velo::app;
+using velo::test::Activate;
 using velo::test::FixtureFolder;
+using velo::test::LoadedWindow;
+using velo::test::OpenSlot;
+using velo::test::WindowSetup;
 using velo::test::WindowDriver;
 
 namespace {
@@ -51,11 +69,6 @@ QByteArray WidthBytes(const ColumnWidths& widths) {
   return bytes;
 }
 
-bool Activate(QWidget* w) {
-  w->activateWindow();
-  return QTest::qWaitForWindowActive(w);
-}
-
 }  // namespace
 
 class AppWindowTest : public QObject {
@@ -70,51 +83,50 @@ private slots:
   // ------------------------------------------------------------ start-up
 
   void startupState() {
-    FixtureFolder folder;
-    CMainFrame frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    LoadedWindow window({.show = WindowSetup::Show::Exposed});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
 
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
-    QCOMPARE(frame.View()->IsLoaded(), 0);
-    QCOMPARE(frame.View()->model()->rowCount(), 0);
-    QCOMPARE(frame.IdleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
-    QVERIFY(frame.IdleLabel()->isVisible());
+    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(frame.view()->model()->rowCount(), 0);
+    QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
+    QVERIFY(frame.idleLabel()->isVisible());
     for (LockKey key : {LockKey::Caps, LockKey::Num, LockKey::Scroll}) {
-      QLabel* pane = frame.Indicator(key);
+      QLabel* pane = frame.indicator(key);
       QVERIFY(pane != nullptr);
       QVERIFY(pane->isVisible());
       // Lit only when the platform says the lock is on.
       QCOMPARE(pane->isEnabled(), LockKeyState(key).value_or(false));
     }
-    QCOMPARE(frame.Indicator(LockKey::Caps)->text(), QStringLiteral("CAP"));
-    QCOMPARE(frame.Indicator(LockKey::Num)->text(), QStringLiteral("NUM"));
-    QCOMPARE(frame.Indicator(LockKey::Scroll)->text(), QStringLiteral("SCRL"));
+    QCOMPARE(frame.indicator(LockKey::Caps)->text(), QStringLiteral("CAP"));
+    QCOMPARE(frame.indicator(LockKey::Num)->text(), QStringLiteral("NUM"));
+    QCOMPARE(frame.indicator(LockKey::Scroll)->text(), QStringLiteral("SCRL"));
 
     // A prompt covers the idle text while it shows; the idle text comes back.
     frame.statusBar()->showMessage(QStringLiteral("prompt"));
-    QVERIFY(!frame.IdleLabel()->isVisible());
+    QVERIFY(!frame.idleLabel()->isVisible());
     frame.statusBar()->clearMessage();
-    QVERIFY(frame.IdleLabel()->isVisible());
+    QVERIFY(frame.idleLabel()->isVisible());
   }
 
   void enablingFollowsLoadedFlag_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("needsSave");
-    QTest::newRow("Open") << int(ID_FILE_OPEN) << false;
-    QTest::newRow("Prev") << int(ID_FILE_PREV) << true;
-    QTest::newRow("Reload") << int(ID_FILE_RELOAD) << true;
-    QTest::newRow("Next") << int(ID_FILE_NEXT) << true;
-    QTest::newRow("Exit") << int(ID_APP_EXIT) << false;
-    QTest::newRow("Toolbar") << int(ID_VIEW_TOOLBAR) << false;
-    QTest::newRow("Status bar") << int(ID_VIEW_STATUS_BAR) << false;
-    QTest::newRow("menu Search") << int(ID_MENU_SEARCH) << true;
-    QTest::newRow("menu Quiz") << int(ID_MENU_QUIZ) << false;
-    QTest::newRow("menu Item") << int(ID_MENU_ITEM) << true;
-    QTest::newRow("About") << int(ID_APP_ABOUT) << false;
-    QTest::newRow("Search") << int(ID_TOOLS_SEARCH) << true;
-    QTest::newRow("Quiz") << int(ID_TOOLS_QUIZ) << false;
-    QTest::newRow("Item") << int(ID_TOOLS_ITEM) << true;
+    QTest::newRow("Open") << int(Command::Open) << false;
+    QTest::newRow("Prev") << int(Command::OpenPrevious) << true;
+    QTest::newRow("Reload") << int(Command::Reload) << true;
+    QTest::newRow("Next") << int(Command::OpenNext) << true;
+    QTest::newRow("Exit") << int(Command::Exit) << false;
+    QTest::newRow("Toolbar") << int(Command::ToggleToolBar) << false;
+    QTest::newRow("Status bar") << int(Command::ToggleStatusBar) << false;
+    QTest::newRow("menu Search") << int(Command::ShowSearchFromMenu) << true;
+    QTest::newRow("menu Quiz") << int(Command::ShowQuizFromMenu) << false;
+    QTest::newRow("menu Item") << int(Command::ShowTreasuresFromMenu) << true;
+    QTest::newRow("About") << int(Command::ShowAbout) << false;
+    QTest::newRow("Search") << int(Command::ShowSearch) << true;
+    QTest::newRow("Quiz") << int(Command::ShowQuiz) << false;
+    QTest::newRow("Item") << int(Command::ShowTreasures) << true;
   }
 
   // The loaded flag is changed only by Open; here it is driven through a
@@ -122,35 +134,36 @@ private slots:
   void enablingFollowsLoadedFlag() {
     QFETCH(int, id);
     QFETCH(bool, needsSave);
-    FixtureFolder folder;
-    folder.WriteSlot(1, velo::test::SlotSave(1));
-    CMainFrame frame;
-    QAction* action = frame.Action(id);
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
+    QAction* action = frame.action(Command(id));
     QVERIFY(action != nullptr);
     QCOMPARE(action->isEnabled(), !needsSave);
-    QCOMPARE(frame.IsCommandEnabled(id), !needsSave);
+    QCOMPARE(frame.isCommandEnabled(Command(id)), !needsSave);
 
     auto openSlot = [&](bool removeFirst) {
       WindowDriver driver([&](QWidget* w) {
-        auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w);
+        auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
         QVERIFY(chooser != nullptr);
         if (removeFirst) folder.RemoveSlot(1);
-        chooser->SlotButton(1)->click();
+        chooser->slotButton(1)->click();
       });
-      QVERIFY(frame.RunCommand(ID_FILE_OPEN));
+      QVERIFY(frame.runCommand(Command::Open));
       QCOMPARE(driver.Handled(), 1);
     };
     openSlot(false);
-    QCOMPARE(frame.View()->IsLoaded(), 1);
+    QCOMPARE(frame.isSaveLoaded(), true);
     QVERIFY(action->isEnabled());
     openSlot(true);
-    QCOMPARE(frame.View()->IsLoaded(), 0);
+    QCOMPARE(frame.isSaveLoaded(), false);
     QCOMPARE(action->isEnabled(), !needsSave);
-    QCOMPARE(frame.IsCommandEnabled(id), !needsSave);
+    QCOMPARE(frame.isCommandEnabled(Command(id)), !needsSave);
   }
 
   void menusAsWritten() {
-    CMainFrame frame;
+    MainWindow frame;
     const QList<QAction*> popups = frame.menuBar()->actions();
     QCOMPARE(popups.size(), 4);
     const QStringList titles{U("화일(&File)"), U("화면(&View)"), U("기능(&Tools)"), U("잔소리(&About)")};
@@ -161,47 +174,52 @@ private slots:
         {U("탐색(&Search)\tCtrl+S"), U("질문 / 답(&Quiz)\tCtrl+Q"), U("보물도감(&Item)\tCtrl+I")},
         {U("Ver1104++에 대하여")},
     };
+    constexpr int kSeparator = -1;
     const QList<QList<int>> ids{
-        {ID_FILE_OPEN, 0, ID_FILE_PREV, ID_FILE_RELOAD, ID_FILE_NEXT, 0, ID_APP_EXIT},
-        {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR},
-        {ID_MENU_SEARCH, ID_MENU_QUIZ, ID_MENU_ITEM},
-        {ID_APP_ABOUT},
+        {int(Command::Open), kSeparator, int(Command::OpenPrevious), int(Command::Reload), int(Command::OpenNext),
+         kSeparator, int(Command::Exit)},
+        {int(Command::ToggleToolBar), int(Command::ToggleStatusBar)},
+        {int(Command::ShowSearchFromMenu), int(Command::ShowQuizFromMenu), int(Command::ShowTreasuresFromMenu)},
+        {int(Command::ShowAbout)},
     };
     for (int p = 0; p < 4; ++p) {
       QCOMPARE(popups[p]->text(), titles[p]);
-      QCOMPARE(popups[p]->menu(), frame.Menu(p));
-      const QList<QAction*> actions = frame.Menu(p)->actions();
+      QCOMPARE(popups[p]->menu(), frame.menu(p));
+      const QList<QAction*> actions = frame.menu(p)->actions();
       QCOMPARE(actions.size(), items[p].size());
       for (int k = 0; k < actions.size(); ++k) {
-        if (ids[p][k] == 0) {
+        if (ids[p][k] == kSeparator) {
           QVERIFY(actions[k]->isSeparator());
         } else {
           QCOMPARE(actions[k]->text(), items[p][k]);
-          QCOMPARE(actions[k], frame.Action(ids[p][k]));
+          QCOMPARE(actions[k], frame.action(Command(ids[p][k])));
         }
       }
     }
   }
 
   void toolbarAsWritten() {
-    CMainFrame frame;
-    const QList<QAction*> actions = frame.ToolBar()->actions();
-    const QList<int> ids{ID_FILE_OPEN,    0, ID_FILE_PREV,  ID_FILE_RELOAD, ID_FILE_NEXT, 0,
-                         ID_TOOLS_SEARCH, ID_TOOLS_QUIZ, ID_TOOLS_ITEM, 0, ID_APP_ABOUT};
+    MainWindow frame;
+    const QList<QAction*> actions = frame.toolBar()->actions();
+    constexpr int kSeparator = -1;
+    const QList<int> ids{int(Command::Open),       kSeparator,           int(Command::OpenPrevious),
+                         int(Command::Reload),     int(Command::OpenNext), kSeparator,
+                         int(Command::ShowSearch), int(Command::ShowQuiz), int(Command::ShowTreasures),
+                         kSeparator,               int(Command::ShowAbout)};
     QCOMPARE(actions.size(), ids.size());
     int buttons = 0;
     for (int k = 0; k < ids.size(); ++k) {
-      if (ids[k] == 0) {
+      if (ids[k] == kSeparator) {
         QVERIFY(actions[k]->isSeparator());
         continue;
       }
       ++buttons;
-      QCOMPARE(actions[k], frame.Action(ids[k]));
+      QCOMPARE(actions[k], frame.action(Command(ids[k])));
       QVERIFY(!actions[k]->icon().isNull());
-      auto* button = qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(actions[k]));
+      auto* button = qobject_cast<QToolButton*>(frame.toolBar()->widgetForAction(actions[k]));
       QVERIFY(button != nullptr);
       // A screen reader names the button by its tooltip text.
-      QCOMPARE(button->text(), ToolTipText(*FindCommand(ids[k])));
+      QCOMPARE(button->text(), ToolTipText(CommandRow(Command(ids[k]))));
     }
     QCOMPARE(buttons, 8);
   }
@@ -210,71 +228,71 @@ private slots:
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("132") << int(ID_MENU_SEARCH) << U("이름으로 장수에 대한 정보 찾기") << U("장수찾기");
-    QTest::newRow("134 has none") << int(ID_MENU_QUIZ) << QString() << QString();
-    QTest::newRow("138 has none") << int(ID_MENU_ITEM) << QString() << QString();
-    QTest::newRow("32772") << int(ID_FILE_RELOAD) << U("현재 화일을 다시 읽는다.") << U("다시읽기");
-    QTest::newRow("32774") << int(ID_FILE_PREV) << U("앞 화일을 읽는다.") << U("앞화일 읽기");
-    QTest::newRow("32775") << int(ID_FILE_NEXT) << U("다음 화일을 읽는다.") << U("다음화일 읽기");
-    QTest::newRow("32776") << int(ID_TOOLS_SEARCH) << U("이름으로 장수에 대한 정보 찾기") << U("장수찾기");
-    QTest::newRow("32777") << int(ID_TOOLS_QUIZ) << U("장수의 등용시 질문에 대한 답을 알려줍니다.") << U("질문의 답");
-    QTest::newRow("32780") << int(ID_TOOLS_ITEM) << U("보물 소유자의 목록을 보여줍니다.") << U("보물도감");
-    QTest::newRow("57601") << int(ID_FILE_OPEN) << U("자료를 읽어들일 화일을 선택한다.") << U("화일부르기");
-    QTest::newRow("57664") << int(ID_APP_ABOUT) << U("국군장병 여러분의 무사귀향을 기원합니다.") << U("잔소리");
-    QTest::newRow("57665") << int(ID_APP_EXIT) << U("프로그램을 종료한다.") << U("종료");
-    QTest::newRow("59392") << int(ID_VIEW_TOOLBAR) << U("Show or hide the toolbar") << U("Toggle ToolBar");
-    QTest::newRow("59393") << int(ID_VIEW_STATUS_BAR) << U("Show or hide the status bar") << U("Toggle StatusBar");
+    QTest::newRow("menu Search") << int(Command::ShowSearchFromMenu) << U("이름으로 장수에 대한 정보 찾기") << U("장수찾기");
+    QTest::newRow("menu Quiz has none") << int(Command::ShowQuizFromMenu) << QString() << QString();
+    QTest::newRow("menu Treasures has none") << int(Command::ShowTreasuresFromMenu) << QString() << QString();
+    QTest::newRow("Reload") << int(Command::Reload) << U("현재 화일을 다시 읽는다.") << U("다시읽기");
+    QTest::newRow("Prev") << int(Command::OpenPrevious) << U("앞 화일을 읽는다.") << U("앞화일 읽기");
+    QTest::newRow("Next") << int(Command::OpenNext) << U("다음 화일을 읽는다.") << U("다음화일 읽기");
+    QTest::newRow("Search") << int(Command::ShowSearch) << U("이름으로 장수에 대한 정보 찾기") << U("장수찾기");
+    QTest::newRow("Quiz") << int(Command::ShowQuiz) << U("장수의 등용시 질문에 대한 답을 알려줍니다.") << U("질문의 답");
+    QTest::newRow("Treasures") << int(Command::ShowTreasures) << U("보물 소유자의 목록을 보여줍니다.") << U("보물도감");
+    QTest::newRow("Open") << int(Command::Open) << U("자료를 읽어들일 화일을 선택한다.") << U("화일부르기");
+    QTest::newRow("About") << int(Command::ShowAbout) << U("국군장병 여러분의 무사귀향을 기원합니다.") << U("잔소리");
+    QTest::newRow("Exit") << int(Command::Exit) << U("프로그램을 종료한다.") << U("종료");
+    QTest::newRow("Toolbar") << int(Command::ToggleToolBar) << U("Show or hide the toolbar") << U("Toggle ToolBar");
+    QTest::newRow("Status bar") << int(Command::ToggleStatusBar) << U("Show or hide the status bar") << U("Toggle StatusBar");
   }
 
   void promptsAndTooltips() {
     QFETCH(int, id);
     QFETCH(QString, status);
     QFETCH(QString, tooltip);
-    CMainFrame frame;
-    QAction* action = frame.Action(id);
+    MainWindow frame;
+    QAction* action = frame.action(Command(id));
     QCOMPARE(action->statusTip(), status);
     if (!tooltip.isEmpty()) QCOMPARE(action->toolTip(), tooltip);
   }
 
   // Hovering a toolbar button puts its prompt into the status bar.
   void hoverShowsPrompt() {
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* button = frame.ToolBar()->widgetForAction(frame.Action(ID_TOOLS_QUIZ));
+    QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command::ShowQuiz));
     QStatusTipEvent tip(button->statusTip());
     QCoreApplication::sendEvent(button, &tip);
     QCOMPARE(frame.statusBar()->currentMessage(), U("장수의 등용시 질문에 대한 답을 알려줍니다."));
-    QVERIFY(!frame.IdleLabel()->isVisible());
+    QVERIFY(!frame.idleLabel()->isVisible());
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
-    QVERIFY(frame.IdleLabel()->isVisible());
+    QVERIFY(frame.idleLabel()->isVisible());
   }
 
   void accelerators_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("key");
-    QTest::newRow("About") << int(ID_APP_ABOUT) << "Ctrl+A";
-    QTest::newRow("Item") << int(ID_TOOLS_ITEM) << "Ctrl+I";
-    QTest::newRow("Next") << int(ID_FILE_NEXT) << "Ctrl+N";
-    QTest::newRow("Open") << int(ID_FILE_OPEN) << "Ctrl+O";
-    QTest::newRow("Prev") << int(ID_FILE_PREV) << "Ctrl+P";
-    QTest::newRow("Quiz") << int(ID_TOOLS_QUIZ) << "Ctrl+Q";
-    QTest::newRow("Reload") << int(ID_FILE_RELOAD) << "Ctrl+R";
-    QTest::newRow("Search") << int(ID_TOOLS_SEARCH) << "Ctrl+S";
-    QTest::newRow("Exit") << int(ID_APP_EXIT) << "Ctrl+X";
-    QTest::newRow("menu Search: none") << int(ID_MENU_SEARCH) << "";
-    QTest::newRow("menu Quiz: none") << int(ID_MENU_QUIZ) << "";
-    QTest::newRow("menu Item: none") << int(ID_MENU_ITEM) << "";
-    QTest::newRow("Toolbar: none") << int(ID_VIEW_TOOLBAR) << "";
-    QTest::newRow("Status bar: none") << int(ID_VIEW_STATUS_BAR) << "";
+    QTest::newRow("About") << int(Command::ShowAbout) << "Ctrl+A";
+    QTest::newRow("Item") << int(Command::ShowTreasures) << "Ctrl+I";
+    QTest::newRow("Next") << int(Command::OpenNext) << "Ctrl+N";
+    QTest::newRow("Open") << int(Command::Open) << "Ctrl+O";
+    QTest::newRow("Prev") << int(Command::OpenPrevious) << "Ctrl+P";
+    QTest::newRow("Quiz") << int(Command::ShowQuiz) << "Ctrl+Q";
+    QTest::newRow("Reload") << int(Command::Reload) << "Ctrl+R";
+    QTest::newRow("Search") << int(Command::ShowSearch) << "Ctrl+S";
+    QTest::newRow("Exit") << int(Command::Exit) << "Ctrl+X";
+    QTest::newRow("menu Search: none") << int(Command::ShowSearchFromMenu) << "";
+    QTest::newRow("menu Quiz: none") << int(Command::ShowQuizFromMenu) << "";
+    QTest::newRow("menu Item: none") << int(Command::ShowTreasuresFromMenu) << "";
+    QTest::newRow("Toolbar: none") << int(Command::ToggleToolBar) << "";
+    QTest::newRow("Status bar: none") << int(Command::ToggleStatusBar) << "";
   }
 
   void accelerators() {
     QFETCH(int, id);
     QFETCH(QString, key);
-    CMainFrame frame;
-    QCOMPARE(frame.Action(id)->shortcut(), QKeySequence(key));
+    MainWindow frame;
+    QCOMPARE(frame.action(Command(id))->shortcut(), QKeySequence(key));
   }
 
   // Keys before any save is loaded: the save commands do nothing, the others
@@ -287,54 +305,51 @@ private slots:
     QTest::newRow("Ctrl+N") << int(Qt::Key_N) << QString();
     QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QString();
     QTest::newRow("Ctrl+R") << int(Qt::Key_R) << QString();
-    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "CQuizDlg";
-    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "CFileLoadDlg";
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "CAboutDlg";
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "QuizAnswersDialog";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "SlotChooserDialog";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "AboutDialog";
   }
 
   void keysBeforeLoad() {
     QFETCH(int, key);
     QFETCH(QString, dialog);
-    FixtureFolder folder;
-    folder.WriteSlot(2, velo::test::SlotSave(2));
-    CMainFrame frame;
-    frame.SetShowFarewell(false);
-    frame.show();
-    QVERIFY(Activate(&frame));
+    LoadedWindow window({.saves = {{2, velo::test::SlotSave(2)}}, .show = WindowSetup::Show::Active, .farewell = false});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
     QStringList seen;
     {
       WindowDriver driver([&](QWidget* w) {
         seen << velo::test::ClassName(w);
         velo::test::CloseModal(w);
       });
-      QTest::keyClick(frame.View(), Qt::Key(key), Qt::ControlModifier);
+      QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
       QTest::qWait(50);
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
-    QCOMPARE(frame.Document().GetSlot(), 0);
+    QCOMPARE(frame.officerList().slot(), 0);
   }
 
   void togglesShowAndHideBars_data() {
     QTest::addColumn<int>("id");
-    QTest::newRow("toolbar") << int(ID_VIEW_TOOLBAR);
-    QTest::newRow("status bar") << int(ID_VIEW_STATUS_BAR);
+    QTest::newRow("toolbar") << int(Command::ToggleToolBar);
+    QTest::newRow("status bar") << int(Command::ToggleStatusBar);
   }
 
   void togglesShowAndHideBars() {
     QFETCH(int, id);
-    CMainFrame frame;
+    MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* bar = id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(frame.ToolBar()) : frame.statusBar();
-    QAction* action = frame.Action(id);
+    QWidget* bar = Command(id) == Command::ToggleToolBar ? static_cast<QWidget*>(frame.toolBar()) : frame.statusBar();
+    QAction* action = frame.action(Command(id));
     QVERIFY(action->isCheckable());
     QVERIFY(action->isChecked());
     QVERIFY(bar->isVisible());
     action->trigger();  // as the menu item does
     QVERIFY(!bar->isVisible());
     QVERIFY(!action->isChecked());
-    QVERIFY(frame.RunCommand(id));
+    QVERIFY(frame.runCommand(Command(id)));
     QVERIFY(bar->isVisible());
     QVERIFY(action->isChecked());
   }
@@ -343,8 +358,8 @@ private slots:
 
   void columnsAsCreated() {
     FixtureFolder folder;
-    CMainFrame frame;
-    CZelView* view = frame.View();
+    MainWindow frame;
+    OfficerTableView* view = frame.view();
     QHeaderView* header = view->horizontalHeader();
     QCOMPARE(view->model()->columnCount(), 24);
     QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), U("성    명"));
@@ -352,7 +367,7 @@ private slots:
     QCOMPARE(view->model()->headerData(14, Qt::Horizontal).toString(), U("통솔"));
     QCOMPARE(view->model()->headerData(23, Qt::Horizontal).toString(), U("성장유형"));
     for (int k = 0; k < 24; ++k) {
-      QCOMPARE(view->model()->headerData(k, Qt::Horizontal).toString(), ui::FromCp949(ColumnHeaders[k]));
+      QCOMPARE(view->model()->headerData(k, Qt::Horizontal).toString(), ui::fromCp949(ColumnHeaders()[k]));
     }
     QVERIFY(!header->isSortIndicatorShown());
     QVERIFY(header->sectionsClickable());
@@ -361,8 +376,8 @@ private slots:
     QVERIFY(!view->verticalHeader()->isVisible());
 
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
-    QCOMPARE(view->GetColumnWidths(), CZelView::InitialColumnWidths(screen));
-    if (screen != 1024) QCOMPARE(view->GetColumnWidths(), DefaultColumnWidths());
+    QCOMPARE(view->columnWidths(), OfficerTableView::initialColumnWidths(screen));
+    if (screen != 1024) QCOMPARE(view->columnWidths(), DefaultColumnWidths());
   }
 
   void initialWidths_data() {
@@ -388,7 +403,7 @@ private slots:
     QFETCH(QByteArray, expected);
     FixtureFolder folder;
     if (!file.isEmpty()) QVERIFY(WriteFile(folder.FilePath(QStringLiteral("FindVelo.Zel")), file));
-    QCOMPARE(WidthBytes(CZelView::InitialColumnWidths(screen)), expected);
+    QCOMPARE(WidthBytes(OfficerTableView::initialColumnWidths(screen)), expected);
   }
 
   void widthFileReadAtStart() {
@@ -397,9 +412,9 @@ private slots:
     for (int k = 0; k < 24; ++k) file[k] = static_cast<char>(20 + k);
     file[3] = 0;  // a column of width 0 stays 0
     QVERIFY(WriteFile(folder.FilePath(QStringLiteral("FindVelo.Zel")), file));
-    CMainFrame frame;
-    QCOMPARE(WidthBytes(frame.View()->GetColumnWidths()), file);
-    QCOMPARE(frame.View()->horizontalHeader()->sectionSize(3), 0);
+    MainWindow frame;
+    QCOMPARE(WidthBytes(frame.view()->columnWidths()), file);
+    QCOMPARE(frame.view()->horizontalHeader()->sectionSize(3), 0);
   }
 
   // ------------------------------------------------------------ closing
@@ -421,36 +436,36 @@ private slots:
     QFETCH(bool, emitsClosed);
     FixtureFolder folder;
     const QString widthFile = folder.FilePath(QStringLiteral("FindVelo.Zel"));
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<MainWindow>();
     frame->show();
     QVERIFY(Activate(frame.get()));
-    frame->View()->horizontalHeader()->resizeSection(2, 91);
-    frame->View()->horizontalHeader()->resizeSection(5, 0);
-    QSignalSpy closed(frame.get(), &CMainFrame::closed);
+    frame->view()->horizontalHeader()->resizeSection(2, 91);
+    frame->view()->horizontalHeader()->resizeSection(5, 0);
+    QSignalSpy closed(frame.get(), &MainWindow::closed);
 
     QByteArray fileWhileFarewell;
     QString days;
     int ticksLeft = -1;
     {
       WindowDriver driver([&](QWidget* w) {
-        auto* farewell = qobject_cast<ui::CEndDlg*>(w);
+        auto* farewell = qobject_cast<ui::FarewellDialog*>(w);
         QVERIFY2(farewell != nullptr, qPrintable(velo::test::ClassName(w)));
         fileWhileFarewell = ReadFile(widthFile);
-        days = farewell->m_strDays;
-        ticksLeft = farewell->m_nTicks;
+        days = farewell->days();
+        ticksLeft = farewell->ticksLeft();
         QVERIFY(!frame->isVisible());  // the main window is gone first
         farewell->reject();
       });
       if (path == "exit") {
-        QVERIFY(frame->RunCommand(ID_APP_EXIT));
+        QVERIFY(frame->runCommand(Command::Exit));
       } else if (path == "ctrl+x") {
-        QTest::keyClick(frame->View(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(frame->view(), Qt::Key_X, Qt::ControlModifier);
       } else if (path == "close box") {
         frame->windowHandle()->close();
       } else if (path == "menu") {
-        frame->Action(ID_APP_EXIT)->trigger();
+        frame->action(Command::Exit)->trigger();
       } else {
-        QVERIFY(frame->RunExitSequence());
+        QVERIFY(frame->runExitSequence());
       }
       QTRY_COMPARE(driver.Handled(), 1);
     }
@@ -468,7 +483,7 @@ private slots:
     {
       WindowDriver driver(velo::test::CloseModal);
       frame->close();
-      QVERIFY(!frame->RunExitSequence());
+      QVERIFY(!frame->runExitSequence());
       QTest::qWait(30);
       QCOMPARE(driver.Handled(), 0);
     }
@@ -476,17 +491,16 @@ private slots:
 
     // The next start reads what this one wrote.
     QVERIFY(WriteFile(widthFile, fileWhileFarewell));
-    CMainFrame next;
-    QCOMPARE(next.View()->horizontalHeader()->sectionSize(2), 91);
-    QCOMPARE(next.View()->horizontalHeader()->sectionSize(5), 0);
+    MainWindow next;
+    QCOMPARE(next.view()->horizontalHeader()->sectionSize(2), 91);
+    QCOMPARE(next.view()->horizontalHeader()->sectionSize(5), 0);
   }
 
   void closeWithoutFarewell() {
-    FixtureFolder folder;
-    CMainFrame frame;
-    frame.SetShowFarewell(false);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    LoadedWindow window({.show = WindowSetup::Show::Exposed, .farewell = false});
+    QVERIFY(window.Ready());
+    FixtureFolder& folder = window.folder;
+    MainWindow& frame = window.frame;
     WindowDriver driver(velo::test::CloseModal);
     frame.close();
     QCOMPARE(driver.Handled(), 0);
@@ -497,8 +511,8 @@ private slots:
   void widthFileNotWritable() {
     FixtureFolder folder;
     QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("FindVelo.Zel")));  // a folder in its place
-    CMainFrame frame;
-    QCOMPARE(frame.View()->GetColumnWidths(), CZelView::InitialColumnWidths(0));
+    MainWindow frame;
+    QCOMPARE(frame.view()->columnWidths(), OfficerTableView::initialColumnWidths(0));
     QStringList seen;
     WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
@@ -506,43 +520,93 @@ private slots:
     });
     frame.show();
     frame.close();
-    QCOMPARE(seen, QStringList{QStringLiteral("CEndDlg")});
+    QCOMPARE(seen, QStringList{QStringLiteral("FarewellDialog")});
   }
 
   // ------------------------------------------------------------ document-opening path
 
+  // A save named on the command line loads as Open loads a slot, from its
+  // own folder: that folder becomes the current one, so its width file,
+  // Next and Prev are the ones of the folder the save came from.
   void commandLineFile_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("bare name") << "notes.txt" << U("notes.txt - Ver1104+4");
-    QTest::newRow("in a folder") << "sub/Saveda01.s6" << U("Saveda01.s6 - Ver1104+4");
-    QTest::newRow("Korean name") << U("기록.dat") << U("기록.dat - Ver1104+4");
+    QTest::addColumn<QString>("folder");  // the save's folder under the fixture, "" for the fixture itself
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("current folder") << "" << false;
+    QTest::newRow("relative folder") << "game" << false;
+    QTest::newRow("absolute path") << "game" << true;
+    QTest::newRow("blanks and Hangul") << U("Program Files/게임 폴더") << true;
   }
 
   void commandLineFile() {
+    QFETCH(QString, folder);
+    QFETCH(bool, absolute);
+    FixtureFolder fixture;
+    const QString gameFolder = folder.isEmpty() ? fixture.Path() : fixture.FilePath(folder);
+    QVERIFY(QDir().mkpath(gameFolder));
+    const QDir game(gameFolder);
+    for (int slot : {2, 3}) velo::test::SlotSave(slot).Write(game.filePath(QString::fromStdString(SlotFileName(slot))).toStdString());
+    QByteArray widths(24, '\0');
+    for (int k = 0; k < 24; ++k) widths[k] = static_cast<char>(30 + k);
+    QVERIFY(WriteFile(game.filePath(QStringLiteral("FindVelo.Zel")), widths));
+    const QString relative = folder.isEmpty() ? QStringLiteral("Saveda02.s6") : folder + QStringLiteral("/Saveda02.s6");
+    const QString file = absolute ? game.filePath(QStringLiteral("Saveda02.s6")) : relative;
+
+    Application app;
+    WindowDriver unexpected([](QWidget* w) { QFAIL(qPrintable(velo::test::ClassName(w))); });
+    QVERIFY(app.start(file));
+    MainWindow* frame = app.mainWindow();
+    QVERIFY(frame != nullptr && frame->isVisible());
+    frame->setShowFarewell(false);
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
+    QCOMPARE(frame->view()->model()->rowCount(), 2);
+    QCOMPARE(frame->isSaveLoaded(), true);
+    QVERIFY(frame->isCommandEnabled(Command::OpenNext));
+    QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(gameFolder));
+    QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
+
+    // Next steps to the following slot of the same folder.
+    QVERIFY(frame->runCommand(Command::OpenNext));
+    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(3));
+    QCOMPARE(frame->view()->model()->rowCount(), 3);
+    QCOMPARE(unexpected.Handled(), 0);
+  }
+
+  // Any other name gets the loading path's answer: the "not a save" message,
+  // the Open Error title, no rows and the commands that need a save grey; the
+  // window stays, the folder and the recent-file list do not change.
+  void commandLineNotASave_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("another name") << "notes.txt";
+    QTest::newRow("slot name in lower case") << "saveda01.s6";
+    QTest::newRow("slot number out of range") << "sub/Saveda11.s6";
+    QTest::newRow("Korean name") << U("기록.s6");
+  }
+
+  void commandLineNotASave() {
     QFETCH(QString, file);
-    QFETCH(QString, title);
     FixtureFolder folder;
     QDir(folder.Path()).mkdir(QStringLiteral("sub"));
-    QVERIFY(WriteFile(folder.FilePath(file), "anything"));
-    folder.WriteSlot(1, velo::test::SlotSave(1));
+    velo::test::SlotSave(1).Write(folder.FilePath(file).toStdString());  // a real save under a wrong name
+    const QStringList recentBefore = RecentFiles();
 
-    CZelApp app;
-    QVERIFY(app.InitInstance(file));
-    CMainFrame* frame = app.MainFrame();
-    QVERIFY(frame != nullptr);
-    QVERIFY(frame->isVisible());
-    frame->SetShowFarewell(false);
-    QCOMPARE(frame->windowTitle(), title);
-    QCOMPARE(frame->View()->model()->rowCount(), 0);
-    QCOMPARE(frame->View()->IsLoaded(), 0);
-    QCOMPARE(RecentFiles().value(0), QFileInfo(folder.FilePath(file)).absoluteFilePath());
-
-    // Open then works as usual.
-    WindowDriver driver([](QWidget* w) { qobject_cast<ui::CFileLoadDlg*>(w)->SlotButton(1)->click(); });
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
-    QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame->View()->model()->rowCount(), 1);
+    Application app;
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(app.start(file));
+    MainWindow* frame = app.mainWindow();
+    QVERIFY(frame != nullptr && frame->isVisible());
+    frame->setShowFarewell(false);
+    QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
+    QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
+    QCOMPARE(frame->view()->model()->rowCount(), 0);
+    QCOMPARE(frame->isSaveLoaded(), false);
+    QVERIFY(!frame->isCommandEnabled(Command::Reload));
+    QCOMPARE(RecentFiles(), recentBefore);
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder.Path()));
   }
 
   void commandLineFileMissing_data() {
@@ -556,7 +620,7 @@ private slots:
     FixtureFolder folder;
     QDir(folder.Path()).mkdir(QStringLiteral("sub"));
     const QStringList recentBefore = RecentFiles();
-    CZelApp app;
+    Application app;
     QString caption, text;
     WindowDriver driver([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
@@ -565,11 +629,11 @@ private slots:
       text = box->text();
       velo::test::CloseModal(w);
     });
-    QVERIFY(!app.InitInstance(file));
+    QVERIFY(!app.start(file));
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(caption, U("Velo 장수 탐색기"));
     QVERIFY2(text.contains(file), qPrintable(text));
-    QVERIFY(app.MainFrame() == nullptr);
+    QVERIFY(app.mainWindow() == nullptr);
     QCOMPARE(RecentFiles(), recentBefore);
   }
 
@@ -585,43 +649,220 @@ private slots:
 
   void droppedFile() {
     FixtureFolder folder;
-    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("dropped.s6")), "x"));
-    CMainFrame frame;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    const QDir other(folder.FilePath(QStringLiteral("other")));
+    QVERIFY(QDir().mkpath(other.path()));
+    velo::test::SlotSave(4).Write(other.filePath(QStringLiteral("Saveda04.s6")).toStdString());
+    velo::test::SlotSave(5).Write(other.filePath(QStringLiteral("Saveda05.s6")).toStdString());
+    QVERIFY(WriteFile(folder.FilePath(QStringLiteral("notes.txt")), "x"));
+
+    MainWindow frame;
+    frame.setShowFarewell(false);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("dropped.s6")))});
-    const QPoint at(frame.width() / 2, frame.height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &drop);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
-    QCOMPARE(frame.DocumentTitle(), U("dropped.s6"));
-    QCOMPARE(RecentFiles().value(0), folder.FilePath(QStringLiteral("dropped.s6")));
+    QStringList texts;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
+      velo::test::CloseModal(w);
+    });
+    const auto drop = [&](const QString& path) {
+      QMimeData mime;
+      mime.setUrls({QUrl::fromLocalFile(path)});
+      const QPoint at(frame.width() / 2, frame.height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &enter);
+      QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&frame, &dropped);
+      return enter.isAccepted() && dropped.isAccepted();
+    };
 
-    // A file that went away before the drop arrived: a message, nothing else.
-    mime.setUrls({QUrl::fromLocalFile(folder.FilePath(QStringLiteral("gone.s6")))});
-    WindowDriver driver(velo::test::CloseModal);
-    QDragEnterEvent enterGone(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &enterGone);
-    QDropEvent dropGone(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&frame, &dropGone);
-    QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(frame.windowTitle(), U("dropped.s6 - Ver1104+4"));
+    // A slot of another folder loads, and that folder is now the game folder.
+    QVERIFY(drop(other.filePath(QStringLiteral("Saveda04.s6"))));
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
+    QCOMPARE(frame.view()->model()->rowCount(), 4);
+    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
+    QVERIFY(frame.runCommand(Command::OpenNext));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+
+    // A file that went away before the drop arrived: a message naming it, nothing else.
+    QVERIFY(drop(other.filePath(QStringLiteral("gone.s6"))));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.value(0).contains(QStringLiteral("gone.s6")), qPrintable(texts.value(0)));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
+    QCOMPARE(frame.isSaveLoaded(), true);
+
+    // Not a save: the message of Open, and the window no longer claims a save.
+    QVERIFY(drop(folder.FilePath(QStringLiteral("notes.txt"))));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.value(1), U("Velo의 세이브화일이 아닙니다."));
+    QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
+    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
   }
 
   void quitWhenIdle() {
     FixtureFolder folder;
-    CZelApp app;
-    QVERIFY(app.InitInstance(QString()));
-    QSignalSpy closed(app.MainFrame(), &CMainFrame::closed);
+    Application app;
+    QVERIFY(app.start(QString()));
+    QSignalSpy closed(app.mainWindow(), &MainWindow::closed);
     WindowDriver driver(velo::test::CloseModal);
-    app.QuitWhenIdle();
+    app.quitWhenIdle();
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(driver.Handled(), 0);  // no farewell
     QVERIFY(QFile::exists(folder.FilePath(QStringLiteral("FindVelo.Zel"))));
+  }
+
+  // The command line's bytes reach the open as they are: a save in a folder
+  // whose name is not UTF-8 loads from there.
+  void commandLineFileNotUtf8() {
+    FixtureFolder folder;
+    const std::string dir = QFile::encodeName(folder.Path()).toStdString() + "/bad\xFF";
+    QCOMPARE(mkdir(dir.c_str(), 0755), 0);
+    const std::string path = dir + "/Saveda01.s6";
+    velo::test::SlotSave(1).Write(path);
+    // Qt cannot name the file and the folder to remove them with the fixture.
+    const auto remove = qScopeGuard([&] {
+      std::remove((dir + "/" + velo::WIDTH_FILE_NAME).c_str());
+      std::remove(path.c_str());
+      rmdir(dir.c_str());
+    });
+    Application app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(app.start(path));
+    QCOMPARE(driver.Handled(), 0);
+    QCOMPARE(app.mainWindow()->view()->model()->rowCount(), 1);
+    app.mainWindow()->setShowFarewell(false);
+    app.mainWindow()->close();
+    QDir::setCurrent(folder.Path());
+  }
+
+  // Names echoed in a message show control characters as U+FFFD: a name
+  // cannot move the cursor or send escape sequences.
+  void messagesShowNamesWithoutControlCharacters_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2Jx.s6") << U("\xEF\xBF\xBD[2Jx.s6");
+    QTest::newRow("new line") << QByteArray("a\nb.s6") << U("a\xEF\xBF\xBD" "b.s6");
+    QTest::newRow("C1 control") << QByteArray("a\xC2\x9B" "b.s6") << U("a\xEF\xBF\xBD" "b.s6");
+  }
+  void messagesShowNamesWithoutControlCharacters() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    FixtureFolder folder;
+    Application app;
+    QString text;
+    WindowDriver driver([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
+      velo::test::CloseModal(w);
+    });
+    QVERIFY(!app.start(file.toStdString()));
+    QCOMPARE(text, U("화일을 열 수 없습니다: ") + shown);
+
+    // The search's not-found message too.
+    MainWindow frame;
+    folder.WriteSlot(1, velo::test::SlotSave(1));
+    QCOMPARE(frame.loadSave("Saveda01.s6"), 0);
+    text.clear();
+    ui::runNameSearch(U("가\x1b[2J"), "Saveda01.s6", 190);
+    QCOMPARE(text, U("가\xEF\xBF\xBD[2J은(는) 존재하지 않습니다."));
+    frame.setShowFarewell(false);
+  }
+
+  // A document that is a FIFO or a device is refused at once, never waited on.
+  void commandLineFileThatIsNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+  }
+  void commandLineFileThatIsNotAFile() {
+    QFETCH(QString, kind);
+    FixtureFolder folder;
+    const QString path = folder.FilePath(QStringLiteral("doc.s6"));
+    if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+      QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    Application app;
+    WindowDriver driver(velo::test::CloseModal);
+    QVERIFY(!app.start(QStringLiteral("doc.s6")));
+    QCOMPARE(driver.Handled(), 1);
+  }
+
+  // The profile is read and written only when it is a regular file or a link
+  // to one. Anything else is left as it is, without blocking, and the list
+  // starts empty.
+  void profileThatIsNotAFileIsLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("regular file") << "regular" << true;
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("link to a regular file") << "link" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to a FIFO") << "link-fifo" << false;
+    QTest::newRow("link to a device") << "link-device" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("folder") << "folder" << false;
+  }
+  void profileThatIsNotAFileIsLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(bool, usable);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    const QString previous = ProfilePath();
+    const QString profile = config.filePath(QStringLiteral("findvelo/findvelo.ini"));
+    const QString target = config.filePath(QStringLiteral("target"));
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("findvelo")));
+    const QByteArray list = "[Recent%20File%20List]\nFile1=/old/one.s6\n";
+    if (kind == QLatin1String("regular")) {
+      QVERIFY(WriteFile(profile, list));
+    } else if (kind == QLatin1String("link")) {
+      QVERIFY(WriteFile(target, list));
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(profile).constData(), 0644), 0);
+    } else if (kind == QLatin1String("link-fifo")) {
+      QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("link-device")) {
+      QVERIFY(QFile::link(QStringLiteral("/dev/null"), profile));
+    } else if (kind == QLatin1String("dangling")) {
+      QVERIFY(QFile::link(target, profile));
+    } else if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(config.path()).mkpath(QStringLiteral("findvelo/findvelo.ini")));
+    }
+    const QFileInfo before(profile);
+    SetProfilePath(profile);
+    const auto restore = qScopeGuard([&] { SetProfilePath(previous); });
+
+    QCOMPARE(ProfileUsable(), usable);
+    const QStringList start = RecentFiles();
+    if (kind == QLatin1String("regular") || kind == QLatin1String("link")) {
+      QCOMPARE(start, QStringList{QStringLiteral("/old/one.s6")});
+    } else {
+      QVERIFY(start.isEmpty());
+    }
+    AddToRecentFileList(QStringLiteral("/new/two.s6"));
+
+    const QFileInfo after(profile);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/null")));
+    if (usable) {
+      QStringList expected{QStringLiteral("/new/two.s6")};
+      if (kind != QLatin1String("missing")) expected << QStringLiteral("/old/one.s6");
+      QCOMPARE(RecentFiles(), expected);
+    } else {
+      QVERIFY(RecentFiles().isEmpty());
+      QVERIFY(!QFileInfo::exists(target) || kind == QLatin1String("link-fifo"));
+      if (kind == QLatin1String("fifo") || kind == QLatin1String("link-fifo")) {
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(profile).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+      }
+    }
   }
 
 private:

@@ -6,8 +6,17 @@
 #include "modal_driver.h"
 #include "save_builder.h"
 
-#include "framework.h"
+#include "application.h"
+#include "commands.h"
+#include "dialog_support.h"
+#include "dialog_units.h"
+#include "fixed_layout_dialog.h"
 #include "main_window.h"
+#include "officer_list_model.h"
+#include "font_check.h"
+#include "officer_table_view.h"
+#include "recent_files.h"
+#include "slot_chooser_dialog.h"
 #include "slots.h"
 #include "text_store.h"
 
@@ -19,12 +28,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velo::test {
 
@@ -47,7 +58,7 @@ inline void CloseModal(QWidget* w) {
   }
 }
 
-// The class name of a modal window without its namespace ("CQuizDlg").
+// The class name of a modal window without its namespace ("QuizAnswersDialog").
 inline QString ClassName(const QWidget* w) {
   const QString name = QString::fromLatin1(w->metaObject()->className());
   return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
@@ -75,6 +86,75 @@ public:
 private:
   QTemporaryDir m_dir;
   QString m_previous;
+};
+
+// Makes a shown window the active one (keys go to it).
+inline bool Activate(QWidget* w) {
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
+
+// Opens a slot through the chooser, as Ctrl+O and a click on its button do.
+// A shown window is made active again afterwards for the keys that follow
+// (the offscreen platform does not hand activation back when a modal closes).
+inline bool OpenSlot(app::MainWindow& frame, int slot) {
+  int seen = 0;
+  {
+    WindowDriver driver([&](QWidget* w) {
+      auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
+      if (chooser == nullptr) return;
+      ++seen;
+      chooser->slotButton(slot)->click();
+    });
+    if (!frame.runCommand(app::Command::Open) || seen != 1) return false;
+  }
+  return !frame.isVisible() || Activate(&frame);
+}
+
+// The set-up the window tests share: a fixture folder made current, slot
+// saves written into it, then the main window (which reads its width file
+// from there), shown and exposed or active when asked, and a slot opened
+// through the chooser.
+struct WindowSetup {
+  enum class Show { No, Exposed, Active };
+  std::vector<std::pair<int, SaveBuilder>> saves = {};
+  Show show = Show::No;
+  bool farewell = true;
+  int openSlot = 0;  // 0: none
+};
+
+class LoadedWindow {
+public:
+  explicit LoadedWindow(const WindowSetup& setup) : m_saved(Write(folder, setup)) {
+    if (!m_saved) return;
+    if (!setup.farewell) frame.setShowFarewell(false);
+    if (setup.show != WindowSetup::Show::No) {
+      frame.show();
+      const bool shown = setup.show == WindowSetup::Show::Active ? Activate(&frame)
+                                                                 : QTest::qWaitForWindowExposed(&frame);
+      if (!shown) return;
+    }
+    if (setup.openSlot != 0 && !OpenSlot(frame, setup.openSlot)) return;
+    m_ready = true;
+  }
+  // Whether every step of the set-up succeeded.
+  bool Ready() const { return m_ready; }
+
+  FixtureFolder folder;
+
+private:
+  static bool Write(const FixtureFolder& folder, const WindowSetup& setup) {
+    if (!folder.IsValid()) return false;
+    for (const auto& [slot, save] : setup.saves) folder.WriteSlot(slot, save);
+    return true;
+  }
+  bool m_saved;
+
+public:
+  app::MainWindow frame;
+
+private:
+  bool m_ready = false;
 };
 
 // The date text of a slot's fixture save: "2NN년 1월", whose first three bytes
@@ -109,12 +189,13 @@ inline QString SlotTitle(int slot) {
 inline void UseTemporaryProfile(const QString& folder) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  app::SetProfilePath(folder + QStringLiteral("/findvelo/findvelo.ini"));
 }
 
 // A row of the core's store as the window shows it.
 inline QStringList DecodedRow(const TextStore& store, int row) {
   QStringList cells;
-  for (int c = 0; c < TextStore::kColumns; ++c) cells << ui::FromCp949(store.GetCell(row, c));
+  for (int c = 0; c < TextStore::kColumns; ++c) cells << ui::fromCp949(store.GetCell(row, c));
   return cells;
 }
 

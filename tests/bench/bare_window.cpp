@@ -24,9 +24,9 @@ namespace {
 // has painted once. (The loop announces that it may wait before it has looked
 // at what is queued, so the first announcement alone comes before the first
 // paint.)
-class QuitWhenIdle : public QObject {
+class quitWhenIdle : public QObject {
 public:
-  explicit QuitWhenIdle(QWidget* window) {
+  explicit quitWhenIdle(QWidget* window) {
     window->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
       if (m_painted) QCoreApplication::quit();
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QStringList headers;
-  for (const char* header : velo::ColumnHeaders) headers << QString::fromStdString(velo::Cp949ToUtf8(header));
+  for (const std::string& header : velo::ColumnHeaders()) headers << QString::fromStdString(velo::Cp949ToUtf8(header));
 
   QTableWidget table(0, static_cast<int>(headers.size()));
   table.setHorizontalHeaderLabels(headers);
@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
   table.resize(1024, 700);
   table.show();
 
-  std::unique_ptr<QuitWhenIdle> quit;
+  std::unique_ptr<quitWhenIdle> quit;
   if (qEnvironmentVariable("FINDVELO_QUIT_WHEN_IDLE") == QLatin1String("1")) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-on-zero-timer")))
       QTimer::singleShot(0, &app, &QCoreApplication::quit);
     else
-      quit = std::make_unique<QuitWhenIdle>(&table);
+      quit = std::make_unique<quitWhenIdle>(&table);
   }
   return app.exec();
 }

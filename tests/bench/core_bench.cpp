@@ -5,8 +5,10 @@
 
 #include "codepage.h"
 #include "layout.h"
-#include "load_save.h"
-#include "person_card.h"
+#include "column_sort.h"
+#include "officer_list.h"
+#include "officer_card.h"
+#include "officer_search.h"
 #include "save_builder.h"
 #include "save_file.h"
 #include "treasures.h"
@@ -28,16 +30,9 @@ constexpr int kDDay = 100;
 constexpr int kListedRows = 620;  // 650 records less the 30 the list leaves out
 
 // A loaded list, ready to be copied into each sort iteration.
-struct Loaded {
-  velo::CZelDoc doc;
-  velo::TextStore store;
-};
-
-Loaded LoadOrDie(const std::string& path) {
-  Loaded loaded;
-  velo::OfficerReader reader;
-  if (velo::LoadSave(reader, loaded.doc, loaded.store, path) != velo::LOAD_OK)
-    throw std::runtime_error("cannot load " + path);
+velo::OfficerList LoadOrDie(const std::string& path) {
+  velo::OfficerList loaded;
+  if (loaded.load(path) != velo::LOAD_OK) throw std::runtime_error("cannot load " + path);
   return loaded;
 }
 
@@ -66,49 +61,43 @@ void BM_SaveFileOpen(benchmark::State& state) {
   }
 }
 
-// LoadSave: open, 650 status reads, 620 rows of 24 cells, title, close.
-// A fresh document and store each time, as at the first Open.
+// The load: open, 650 status reads, 620 rows of 24 cells, title, close.
+// A fresh list each time, as at the first Open.
 void BM_Load(benchmark::State& state) {
   const std::string path = g_saves->Path(velo::bench::kFullSave);
   for (auto _ : state) {
-    velo::OfficerReader reader;
-    velo::CZelDoc doc;
-    velo::TextStore store;
-    std::string title;
-    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK || store.RowCount() != kListedRows)
+    velo::OfficerList list;
+    if (list.load(path) != velo::LOAD_OK || list.rowCount() != kListedRows)
       state.SkipWithError("the full save did not load 620 rows");
-    benchmark::DoNotOptimize(store);
+    benchmark::DoNotOptimize(list);
   }
 }
 
-// Reload, Next and Prev: the same loop into the store the list already holds.
+// Reload, Next and Prev: the same loop into the list already loaded.
 void BM_Reload(benchmark::State& state) {
   const std::string path = g_saves->Path(velo::bench::kFullSave);
-  velo::OfficerReader reader;
-  velo::CZelDoc doc;
-  velo::TextStore store;
-  std::string title;
+  velo::OfficerList list;
   for (auto _ : state) {
-    if (velo::LoadSave(reader, doc, store, path, &title) != velo::LOAD_OK || store.RowCount() != kListedRows)
+    if (list.load(path) != velo::LOAD_OK || list.rowCount() != kListedRows)
       state.SkipWithError("the full save did not load 620 rows");
-    benchmark::DoNotOptimize(store);
+    benchmark::DoNotOptimize(list);
   }
 }
 
 // One header click on the loaded list. The list is put back to the state
 // after the load before each click, outside the timed part.
 void BM_Sort(benchmark::State& state, const char* save, int column) {
-  const Loaded prepared = LoadOrDie(g_saves->Path(save));
-  if (prepared.store.RowCount() != kListedRows) {
+  const velo::OfficerList prepared = LoadOrDie(g_saves->Path(save));
+  if (prepared.rowCount() != kListedRows) {
     state.SkipWithError("the save did not load 620 rows");
     return;
   }
-  Loaded work;
+  velo::OfficerList work;
   for (auto _ : state) {
     state.PauseTiming();
     work = prepared;
     state.ResumeTiming();
-    velo::OnColumnClick(work.doc, work.store, column);
+    work.clickColumn(column);
     benchmark::ClobberMemory();
   }
 }
@@ -117,10 +106,9 @@ void BM_Sort(benchmark::State& state, const char* save, int column) {
 void BM_SearchNoMatch(benchmark::State& state) {
   const std::string path = g_saves->Path(velo::bench::kFullSave);
   const std::string name = velo::test::Cp949("없는사람");
-  velo::OfficerReader reader;
   int matches = -1;
   for (auto _ : state) {
-    const int r = velo::FindOfficer(reader, path, name, 190, kDDay, nullptr, &matches);
+    const int r = velo::FindOfficer(path, name, 190, kDDay, nullptr, &matches);
     if (r != velo::FIND_DONE || matches != 0) state.SkipWithError("the search did not scan without a match");
   }
 }
@@ -139,11 +127,11 @@ void BM_Treasures(benchmark::State& state) {
 
 // The card of a list row (the double-click), from the row's 24 texts.
 void BM_CardFromRow(benchmark::State& state) {
-  const Loaded loaded = LoadOrDie(g_saves->Path(velo::bench::kFullSave));
-  const int n = loaded.store.RowCount();
+  const velo::OfficerList loaded = LoadOrDie(g_saves->Path(velo::bench::kFullSave));
+  const int n = loaded.rowCount();
   int row = 0;
   for (auto _ : state) {
-    velo::PersonCard card = velo::CardFromRow(loaded.store, row, kDDay);
+    velo::OfficerCard card = velo::CardFromRow(loaded.rows(), row, kDDay);
     benchmark::DoNotOptimize(card);
     row = row + 1 == n ? 0 : row + 1;
   }
@@ -151,19 +139,19 @@ void BM_CardFromRow(benchmark::State& state) {
 
 // The card of one record as the search fills it, from the open save.
 void BM_CardFromRecord(benchmark::State& state) {
-  velo::OfficerReader reader;
-  if (!reader.m_file.Open(g_saves->Path(velo::bench::kFullSave))) {
+  velo::SaveFile file;
+  if (!file.Open(g_saves->Path(velo::bench::kFullSave))) {
     state.SkipWithError("cannot open");
     return;
   }
   int officer = 0;
   for (auto _ : state) {
-    reader.SetOfficer(officer);
-    velo::PersonCard card = velo::CardFromRecord(reader, 190, kDDay);
+    velo::OfficerRecord record(file, officer);
+    velo::OfficerCard card = velo::CardFromRecord(record, 190, kDDay);
     benchmark::DoNotOptimize(card);
     officer = officer + 1 == velo::OFFICER_COUNT ? 0 : officer + 1;
   }
-  reader.m_file.Close();
+  file.Close();
 }
 
 void RegisterAll() {

@@ -3,6 +3,7 @@
 // the peak resident size (VmHWM) after each step:
 //   shown <kB>
 //   loaded <kB>
+#include "application.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -43,21 +44,21 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  velo::app::CZelApp theApp;
-  if (!theApp.InitInstance(QString())) return 1;
-  velo::app::CMainFrame* frame = theApp.MainFrame();
-  frame->SetShowFarewell(false);
+  velo::app::Application viewer;
+  if (!viewer.start(QString())) return 1;
+  velo::app::MainWindow* frame = viewer.mainWindow();
+  frame->setShowFarewell(false);
   if (!QTest::qWaitForWindowExposed(frame)) return 1;
   Settle(frame);
   std::printf("shown %ld\n", PeakResidentKb());
 
-  if (frame->View()->LoadSave(save) != 0) {
+  if (frame->loadSave(save) != 0) {
     std::fprintf(stderr, "findvelo-bench-memory: cannot load %s\n", save.c_str());
     return 1;
   }
   Settle(frame);
   std::printf("loaded %ld\n", PeakResidentKb());
   std::fflush(stdout);
-  frame->RunExitSequence();
+  frame->runExitSequence();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "cells.h"
 #include "codepage.h"
 #include "main_window.h"
+#include "officer_table_view.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -21,8 +22,8 @@
 
 #include <memory>
 
-using velo::app::CMainFrame;
-using velo::app::CZelView;
+using velo::app::MainWindow;
+using velo::app::OfficerTableView;
 
 namespace {
 
@@ -56,14 +57,14 @@ class WindowBench : public QObject {
 private slots:
   void initTestCase() {
     m_saves = std::make_unique<velo::bench::BenchSaves>();
-    m_frame = std::make_unique<CMainFrame>();
-    m_frame->SetShowFarewell(false);
+    m_frame = std::make_unique<MainWindow>();
+    m_frame->setShowFarewell(false);
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
   }
 
   void cleanupTestCase() {
-    m_frame->RunExitSequence();  // writes the width file into the temporary folder
+    m_frame->runExitSequence();  // writes the width file into the temporary folder
     m_frame.reset();
     m_saves.reset();
   }
@@ -74,9 +75,9 @@ private slots:
   void showMainWindow() {
     int runs = 0, painted = 0;
     QBENCHMARK {
-      CMainFrame frame;
-      frame.SetShowFarewell(false);
-      PaintCounter paints(frame.View()->viewport());
+      MainWindow frame;
+      frame.setShowFarewell(false);
+      PaintCounter paints(frame.view()->viewport());
       frame.show();
       RunUntilIdle();
       ++runs;
@@ -87,7 +88,7 @@ private slots:
 
   void showBareTable() {
     QStringList headers;
-    for (const char* header : velo::ColumnHeaders) headers << QString::fromStdString(velo::Cp949ToUtf8(header));
+    for (const std::string& header : velo::ColumnHeaders()) headers << QString::fromStdString(velo::Cp949ToUtf8(header));
     int runs = 0, painted = 0;
     QBENCHMARK {
       QTableWidget table(0, static_cast<int>(headers.size()));
@@ -104,11 +105,11 @@ private slots:
 
   // Open, Reload, Next and Prev all come down to this.
   void loadFullSave() {
-    CZelView* view = m_frame->View();
+    OfficerTableView* view = m_frame->view();
     PaintCounter paints(view->viewport());
     int runs = 0;
     QBENCHMARK {
-      QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+      QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
       RunUntilIdle();
       ++runs;
     }
@@ -120,8 +121,8 @@ private slots:
   // The part of both that is Qt's own: one paint of the visible rows, with
   // nothing changed.
   void repaintRows() {
-    CZelView* view = m_frame->View();
-    QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+    OfficerTableView* view = m_frame->view();
+    QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
     RunUntilIdle();
     QBENCHMARK {
       view->viewport()->repaint();
@@ -145,8 +146,8 @@ private slots:
   // repeated clicks by a person do.
   void headerClick() {
     QFETCH(int, column);
-    CZelView* view = m_frame->View();
-    QCOMPARE(view->LoadSave(velo::bench::kFullSave), 0);
+    OfficerTableView* view = m_frame->view();
+    QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
     view->scrollTo(view->model()->index(0, column));
     RunUntilIdle();
     QHeaderView* header = view->horizontalHeader();
@@ -168,7 +169,7 @@ private slots:
 
 private:
   std::unique_ptr<velo::bench::BenchSaves> m_saves;
-  std::unique_ptr<CMainFrame> m_frame;
+  std::unique_ptr<MainWindow> m_frame;
 };
 
 int main(int argc, char** argv) {

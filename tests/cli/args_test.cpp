@@ -10,13 +10,13 @@
 namespace velo::cli {
 namespace {
 
-Invocation Parse(std::vector<std::string> args) {
+Invocation Parse(std::vector<std::string> args, QtOptions qt = QtOptions::Pending) {
   std::vector<std::string> all = {"findvelo"};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  return ParseArgs(static_cast<int>(all.size()), argv.data());
+  return ParseArgs(static_cast<int>(all.size()), argv.data(), qt);
 }
 
 std::string Show(const std::vector<std::string>& args) {
@@ -33,7 +33,7 @@ struct GoodLine {
   Format format = Format::Table;
   std::string name = "";
   std::string dir = "";
-  std::vector<std::string> qt = {};  // windowArgs after the program name
+  bool leftForQt = false;
 };
 
 void PrintTo(const GoodLine& c, std::ostream* os) { *os << Show(c.args); }
@@ -51,9 +51,7 @@ TEST_P(GoodCommandLine, Parses) {
   EXPECT_EQ(inv.format, c.format);
   EXPECT_EQ(inv.name, c.name);
   EXPECT_EQ(inv.dir, c.dir);
-  std::vector<std::string> qt = {"findvelo"};
-  qt.insert(qt.end(), c.qt.begin(), c.qt.end());
-  EXPECT_EQ(inv.windowArgs, qt);
+  EXPECT_EQ(inv.leftForQt, c.leftForQt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The window.
         GoodLine{{}, Mode::Window, ""},
         GoodLine{{"Saveda01.s6"}, Mode::Window, "Saveda01.s6"},
-        GoodLine{{"-platform", "offscreen", "Saveda01.s6"}, Mode::Window, "Saveda01.s6", {}, Format::Table, "", "",
-                 {"-platform", "offscreen"}},
-        GoodLine{{"Saveda02.s6", "-style", "fusion", "-reverse", "-qwindowgeometry", "640x480+0+0"}, Mode::Window,
-                 "Saveda02.s6", {}, Format::Table, "", "", {"-style", "fusion", "-reverse", "-qwindowgeometry", "640x480+0+0"}},
-        GoodLine{{"--platform", "offscreen"}, Mode::Window, "", {}, Format::Table, "", "", {"--platform", "offscreen"}},
-        GoodLine{{"-style=fusion"}, Mode::Window, "", {}, Format::Table, "", "", {"-style", "fusion"}},
-        GoodLine{{"-qmljsdebugger=port:1234"}, Mode::Window, "", {}, Format::Table, "", "", {"-qmljsdebugger=port:1234"}},
+        // Options the parser does not know may be Qt's: the window's line is
+        // settled only after QApplication has taken its own.
+        GoodLine{{"-platform", "offscreen", "Saveda01.s6"}, Mode::Window, "", {}, Format::Table, "", "", true},
+        GoodLine{{"Saveda02.s6", "-style", "fusion", "-reverse"}, Mode::Window, "", {}, Format::Table, "", "", true},
+        GoodLine{{"--platform=offscreen"}, Mode::Window, "", {}, Format::Table, "", "", true},
+        GoodLine{{"-name", "velo", "-C", "/g"}, Mode::Window, "", {}, Format::Table, "", "/g", true},
+        GoodLine{{"-bogus"}, Mode::Window, "", {}, Format::Table, "", "", true},
         GoodLine{{"-C", "/games/velo", "Saveda03.s6"}, Mode::Window, "Saveda03.s6", {}, Format::Table, "", "/games/velo"},
         GoodLine{{"--", "--list"}, Mode::Window, "--list"},
         // The list, its clicks and formats, in any order.
@@ -94,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // --help and --version win over everything else.
         GoodLine{{"--help"}, Mode::Help, ""},
         GoodLine{{"-h"}, Mode::Help, ""},
+        GoodLine{{"-?"}, Mode::Help, ""},
+        GoodLine{{"-style", "fusion", "-?"}, Mode::Help, ""},
+        GoodLine{{"-v"}, Mode::Version, ""},
+        GoodLine{{"-v", "--list", "a", "--bogus"}, Mode::Version, ""},
         GoodLine{{"--list", "--bogus", "--help"}, Mode::Help, ""},
         GoodLine{{"--version"}, Mode::Version, ""},
         GoodLine{{"--quiz", "x", "--version"}, Mode::Version, ""}));
@@ -133,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--list", "a", "--sort", "100"}, "0 to 23, not '100'"},
         BadLine{{"--list", "a", "--bogus"}, "unknown option '--bogus'"},
         BadLine{{"--list", "a", "-x"}, "unknown option '-x'"},
-        BadLine{{"-x"}, "unknown option '-x'"},
         BadLine{{"--list", "a", "--treasures"}, "--list and --treasures cannot be given together"},
         BadLine{{"--quiz", "--quiz"}, "--quiz is given more than once"},
         BadLine{{"--list", "a", "--csv", "--json"}, "--csv and --json cannot be given together"},
@@ -141,21 +142,59 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--sort", "3"}, "--sort goes with --list"},
         BadLine{{"--csv"}, "--csv goes with --list, --treasures, --find or --quiz"},
         BadLine{{"a.s6", "--json"}, "--json goes with"},
-        BadLine{{"--list", "a", "-platform", "offscreen"}, "-platform is an option of the window"},
-        BadLine{{"-platform"}, "-platform needs a value"},
+        // The export never starts Qt, so Qt's options are unknown there.
+        BadLine{{"--list", "a", "-platform", "offscreen"}, "unknown option '-platform'"},
+        BadLine{{"--quiz", "-style=fusion"}, "unknown option '-style=fusion'"},
+        // Ours are checked even when Qt's options are still on the line.
+        BadLine{{"-style", "fusion", "--csv"}, "--csv goes with"},
+        BadLine{{"-reverse", "--sort", "3"}, "--sort goes with --list"},
         BadLine{{"a.s6", "b.s6"}, "'b.s6' is one too many"},
         BadLine{{"-C"}, "-C needs a folder"},
         BadLine{{"--dir="}, "--dir needs a folder"},
         BadLine{{"-C", "a", "--dir", "b", "--quiz"}, "more than once"},
         BadLine{{"--quiz=1"}, "--quiz takes no value"},
-        BadLine{{"--quiz", "--csv=yes"}, "--csv takes no value"},
-        BadLine{{"-reverse=1"}, "unknown option '-reverse=1'"}));
+        BadLine{{"--quiz", "--csv=yes"}, "--csv takes no value"}));
+
+// After QApplication has taken its own options, whatever is left must be ours.
+struct AfterQtLine {
+  std::vector<std::string> args;
+  std::string file;
+  std::string says;  // part of the message; empty for a line that parses
+};
+
+void PrintTo(const AfterQtLine& c, std::ostream* os) { *os << Show(c.args); }
+
+class AfterQt : public ::testing::TestWithParam<AfterQtLine> {};
+
+TEST_P(AfterQt, LeavesNothingForQt) {
+  const AfterQtLine& c = GetParam();
+  SCOPED_TRACE(Show(c.args));
+  const Invocation inv = Parse(c.args, QtOptions::Taken);
+  EXPECT_FALSE(inv.leftForQt);
+  if (c.says.empty()) {
+    EXPECT_EQ(inv.mode, Mode::Window) << inv.error;
+    EXPECT_EQ(inv.file, c.file);
+  } else {
+    EXPECT_EQ(inv.mode, Mode::UsageError);
+    EXPECT_NE(inv.error.find(c.says), std::string::npos) << inv.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AfterQt,
+    ::testing::Values(AfterQtLine{{}, "", ""},
+                      AfterQtLine{{"Saveda01.s6"}, "Saveda01.s6", ""},
+                      AfterQtLine{{"-C", "/g", "/games/velo/Saveda02.s6"}, "/games/velo/Saveda02.s6", ""},
+                      AfterQtLine{{"-x"}, "", "unknown option '-x'"},
+                      AfterQtLine{{"-reverse=1"}, "", "unknown option '-reverse=1'"},
+                      AfterQtLine{{"fusion", "Saveda01.s6"}, "", "'Saveda01.s6' is one too many"}));
 
 TEST(HelpText, ListsEveryOptionOnALineOfItsOwn) {
   const std::string help = HelpText("findvelo");
   for (const char* option : {"\n  FILE ", "\n  -platform NAME ", "\n  --list FILE ", "\n  --sort COL ",
                              "\n  --treasures FILE ", "\n  --find NAME FILE ", "\n  --quiz ", "\n  --csv ",
-                             "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  -h, --help ", "\n  --version "}) {
+                             "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  -h, -?, --help ",
+                             "\n  -v, --version "}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("23 성장유형"), std::string::npos);
@@ -166,7 +205,13 @@ TEST(HelpText, NamesTheProgramItIsGiven) {
   EXPECT_EQ(HelpText("fv").rfind("Usage: fv ", 0), 0u);
 }
 
-TEST(VersionText, IsTheProgramNameAndTheVersion) { EXPECT_EQ(VersionText(), "findvelo 1.34 (Ver1104+4)\n"); }
+TEST(VersionText, IsTheProgramNameTheVersionAndTheLicence) {
+  const std::string text = VersionText();
+  EXPECT_EQ(text.rfind("findvelo 1.34 (Ver1104+4)\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\nCopyright (c) 2026 the findvelo authors\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nLicense: MIT "), std::string::npos) << text;
+  EXPECT_EQ(text.back(), '\n');
+}
 
 TEST(RunExport, PrintsHelpVersionAndUsageErrors) {
   struct Case {
@@ -176,7 +221,7 @@ TEST(RunExport, PrintsHelpVersionAndUsageErrors) {
     std::string err;
   };
   for (const Case& c : std::vector<Case>{
-           {{"--version"}, 0, "findvelo 1.34 (Ver1104+4)\n", ""},
+           {{"--version"}, 0, VersionText(), ""},
            {{"--help"}, 0, HelpText("findvelo"), ""},
            {{"--list"}, 2, "", "findvelo: --list needs a save file\n"},
            {{}, 2, "", "findvelo: no export was asked for; use --list, --treasures, --find or --quiz\n"},

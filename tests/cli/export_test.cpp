@@ -3,7 +3,7 @@
 #include "cli.h"
 #include "output.h"
 
-#include "load_save.h"
+#include "officer_list.h"
 #include "codepage.h"
 #include "save_builder.h"
 
@@ -146,6 +146,49 @@ TEST_F(ExportTest, ListCsvHasAHeaderAndQuotesWhatNeedsIt) {
   EXPECT_EQ(r.out.find('\n') , r.out.find("\r\n") + 1);  // no bare LF
 }
 
+// Texts from a save that a spreadsheet would run as formulas reach the CSV
+// as text, in the list, the treasures and the cards alike; numbers stay numbers.
+TEST_F(ExportTest, CsvCellsNeverStartAFormula) {
+  SaveBuilder save = SmallSave();
+  save.Officer(3).RawName("=1+2").StyleName("@A1").Status(2).BirthYear(170);
+  save.Officer(4).RawName("+cmd").StyleName("-2+3").Status(2).BirthYear(170);
+  save.Officer(5).RawName("\tx").StyleName("\rx").Status(2).BirthYear(170);
+  save.Treasure(0, "=HYPER()", 3).Treasure(1, "-", 0xFFFF);
+  const std::string path = Write(save);
+
+  const Output list = RunCli({"--list", path, "--csv"});
+  ASSERT_EQ(list.status, 0);
+  const std::vector<std::string> records = Lines(list.out, "\r\n");
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[3].substr(0, 10), "'=1+2,'@A1");
+  EXPECT_EQ(records[4].substr(0, 12), "'+cmd,'-2+3,");
+  EXPECT_EQ(records[5].substr(0, 10), "'\tx,\"'\rx\",");
+
+  const Output treasures = RunCli({"--treasures", path, "--csv"});
+  ASSERT_EQ(treasures.status, 0);
+  const std::vector<std::string> rows = Lines(treasures.out, "\r\n");
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[1].substr(0, 10), "'=HYPER(),");
+  EXPECT_EQ(rows[2].substr(0, 3), "'-,");
+
+  const Output card = RunCli({"--find", "=1+2", path, "--csv"}, -12);
+  ASSERT_EQ(card.status, 0);
+  EXPECT_NE(card.out.find(",'=1+2(@A1:"), std::string::npos) << card.out;
+  EXPECT_EQ(card.out.find(",=1+2"), std::string::npos) << card.out;
+}
+
+// Negative abilities are numbers in the list and stay numbers in the CSV.
+TEST_F(ExportTest, CsvNegativeNumbersStayNumbers) {
+  SaveBuilder save;
+  save.Officer(0).Name("가", "나").Status(2).BirthYear(170).Cur({-3, -45, 0, 5, -100}).Max({-1, 2, 3, 4, 5});
+  const Output list = RunCli({"--list", Write(save), "--csv"});
+  ASSERT_EQ(list.status, 0);
+  const std::vector<std::string> records = Lines(list.out, "\r\n");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_NE(records[1].find(", -3,-45,  0,  5,-100,"), std::string::npos) << records[1];
+  EXPECT_EQ(records[1].find('\''), std::string::npos) << records[1];
+}
+
 TEST_F(ExportTest, ListTableAlignsColumnsByDisplayWidth) {
   SaveBuilder save = SmallSave();
   save.Officer(3).RawName("ab").Status(2).Location(46).BirthYear(100);  // a narrow name, place 흉노, age 91
@@ -223,11 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExportTest, SortsMatchClickingTheLoadedList) {
   const std::string path = Write(velo::test::FullSave(7));
   for (const std::vector<int>& clicks : std::vector<std::vector<int>>{{7}, {13, 13}, {23, 0, 4}, {19, 20, 19}}) {
-    OfficerReader reader;
-    CZelDoc doc;
-    TextStore store;
-    ASSERT_EQ(LoadSave(reader, doc, store, path, nullptr, false), LOAD_OK);
-    for (const int c : clicks) OnColumnClick(doc, store, c);
+    OfficerList list;
+    ASSERT_EQ(list.load(path, OfficerList::Names::Any), LOAD_OK);
+    for (const int c : clicks) list.clickColumn(c);
+    const TextStore& store = list.rows();
     std::string expected;
     for (int row = 0; row < store.RowCount(); ++row) {
       TextRow texts;
@@ -383,7 +425,8 @@ TEST_P(FindNothingTest, ExitsWithOneAndSaysSo) {
   const Output r = RunCli(args);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, GetParam().out);
-  EXPECT_EQ(r.err, "findvelo: " + GetParam().name + "은(는) 존재하지 않습니다.\n");
+  // The entry is echoed with control characters and stray bytes as U+FFFD.
+  EXPECT_EQ(r.err, "findvelo: " + TerminalSafe(GetParam().name) + "은(는) 존재하지 않습니다.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -407,13 +450,13 @@ TEST_F(ExportTest, FindATwelveByteName) {
   EXPECT_EQ(RunCli({"--find", "가나다라마바", Write(save), "--json"}).status, 0);
 }
 
-TEST_F(ExportTest, FindAnEmptyNameMatchesTheNamelessRecords) {
+TEST_F(ExportTest, FindAnEmptyNameMatchesNobody) {
   SaveBuilder save;
   for (int i = 0; i < 650; ++i) save.Officer(i).Name("가", "나");
   save.Officer(3).Name("", "");
   const Output r = RunCli({"--find", "", Write(save), "--csv"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(Lines(r.out, "\r\n").size(), 2u);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Lines(r.out, "\r\n").size(), 1u);  // the header alone
 }
 
 // ---------------------------------------------------------------- quiz

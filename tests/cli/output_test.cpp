@@ -79,6 +79,41 @@ INSTANTIATE_TEST_SUITE_P(Table, CsvFieldTest,
                                            EscapeCase{"a\nb", "\"a\nb\""},
                                            EscapeCase{"패권, 정복, 출세", "\"패권, 정복, 출세\""}));
 
+// A cell a spreadsheet would run as a formula is written as text; numbers,
+// negative ones included, stay numbers.
+struct FormulaCase {
+  const char* name;
+  std::string in;
+  std::string out;
+};
+
+class CsvFormulaTest : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(CsvFormulaTest, ShowsFormulasAsText) { EXPECT_EQ(CsvField(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvFormulaTest,
+    ::testing::Values(FormulaCase{"Equals", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+                      FormulaCase{"Plus", "+1+1", "'+1+1"},
+                      FormulaCase{"Minus", "-2+3", "'-2+3"},
+                      FormulaCase{"At", "@SUM(A1)", "'@SUM(A1)"},
+                      FormulaCase{"Tab", "\t=1", "'\t=1"},
+                      FormulaCase{"CarriageReturn", "\r=1", "\"'\r=1\""},
+                      FormulaCase{"AfterBlanks", "  =1", "'  =1"},
+                      FormulaCase{"WithComma", "=a,b", "\"'=a,b\""},
+                      FormulaCase{"WithQuote", "=\"x\"", "\"'=\"\"x\"\"\""},
+                      FormulaCase{"MinusAlone", "-", "'-"},
+                      FormulaCase{"MinusWord", "-가나", "'-가나"},
+                      FormulaCase{"NegativeNumber", "-3", "-3"},
+                      FormulaCase{"PaddedNegativeNumber", "  -3", "  -3"},
+                      FormulaCase{"NegativeDecimal", " -0.5 ", " -0.5 "},
+                      FormulaCase{"NegativeBadDecimal", "-1.", "'-1."},
+                      FormulaCase{"NegativeTwoPoints", "-1.2.3", "'-1.2.3"},
+                      FormulaCase{"PlusNumber", "+3", "'+3"},
+                      FormulaCase{"InsideIsFine", "a=b", "a=b"},
+                      FormulaCase{"QuoteFirstIsFine", "'a", "'a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WriteCsvRecord, JoinsWithCommasAndEndsInCrLf) {
   std::ostringstream out;
   WriteCsvRecord(out, {"가나", " 21", "", "a,b"});

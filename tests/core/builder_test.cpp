@@ -3,7 +3,7 @@
 #include "save_builder.h"
 
 #include "layout.h"
-#include "officer_reader.h"
+#include "officer_record.h"
 #include "slots.h"
 #include "test_util.h"
 

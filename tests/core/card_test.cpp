@@ -1,6 +1,7 @@
 // The officer card: texts from a list row and from a save record, the D-Day
 // count and its text.
-#include "person_card.h"
+#include "officer_card.h"
+#include "officer_search.h"
 
 #include "layout.h"
 #include "test_util.h"
@@ -16,33 +17,30 @@ namespace {
 
 using CardTexts = std::map<std::string, std::string>;  // member key -> UTF-8 text
 
-void ExpectCard(const PersonCard& card, const CardTexts& expected) {
+void ExpectCard(const OfficerCard& card, const CardTexts& expected) {
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(CARD_FIELD_COUNT));
   for (const CardField& f : CardFields) {
     const auto it = expected.find(f.key);
     ASSERT_NE(it, expected.end()) << f.key;
-    EXPECT_CP949(card.*f.member, it->second) << "member " << f.key;
+    EXPECT_CP949(f.Of(card), it->second) << "member " << f.key;
   }
 }
 
-TEST(CardFields, BindingOrderAndControls) {
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"DDay", 1019},        {"Place", 1002},       {"Dream", 1003},       {"Age", 1004},
-      {"DebutYear", 1005},   {"BirthYear", 1006},   {"CurAbility1", 1009}, {"CurAbility2", 1010},
-      {"CurAbility3", 1011}, {"CurAbility4", 1012}, {"CurAbility5", 1013}, {"MaxAbility1", 1014},
-      {"MaxAbility2", 1015}, {"MaxAbility3", 1016}, {"MaxAbility4", 1017}, {"MaxAbility5", 1018},
-      {"NameTitle", 1001},   {"MaxTitle", 1008},    {"CurTitle", 1007},    {"Other", 1023},
-      {"Growth", 1025}};
+TEST(CardFields, BindingOrderAndTexts) {
+  const std::vector<std::string> expected = {
+      "DDay",        "Place",       "Dream",       "Age",         "DebutYear",   "BirthYear",   "CurAbility1",
+      "CurAbility2", "CurAbility3", "CurAbility4", "CurAbility5", "MaxAbility1", "MaxAbility2", "MaxAbility3",
+      "MaxAbility4", "MaxAbility5", "NameTitle",   "MaxTitle",    "CurTitle",    "Other",       "Growth"};
   ASSERT_EQ(CARD_FIELD_COUNT, 21);
-  for (int i = 0; i < CARD_FIELD_COUNT; ++i) {
-    EXPECT_EQ(CardFields[i].key, expected[i].first) << i;
-    EXPECT_EQ(CardFields[i].controlId, expected[i].second) << i;
-  }
-  PersonCard card;
-  card.m_strGrowth = "g";
-  card.m_strDDay = "d";
-  EXPECT_EQ(card.*CardFields[20].member, "g");
-  EXPECT_EQ(card.*CardFields[0].member, "d");
+  for (int i = 0; i < CARD_FIELD_COUNT; ++i) EXPECT_EQ(CardFields[i].key, expected[i]) << i;
+  // Every field names a text of its own.
+  OfficerCard card;
+  for (int i = 0; i < CARD_FIELD_COUNT; ++i) CardFields[i].Of(card) = std::to_string(i);
+  for (int i = 0; i < CARD_FIELD_COUNT; ++i) EXPECT_EQ(CardFields[i].Of(card), std::to_string(i)) << i;
+  EXPECT_EQ(card.growth, "20");
+  EXPECT_EQ(card.dDay, "0");
+  EXPECT_EQ(card.curAbility[0], "6");
+  EXPECT_EQ(card.maxAbility[4], "15");
 }
 
 // ---------------------------------------------------------------- GetDDay
@@ -80,10 +78,10 @@ struct DDayTextCase {
 
 class SetDDayTextTest : public ::testing::TestWithParam<DDayTextCase> {};
 TEST_P(SetDDayTextTest, Rule) {
-  PersonCard card;
-  card.m_strDDay = GetParam().before;
+  OfficerCard card;
+  card.dDay = GetParam().before;
   SetDDayText(card, GetParam().dday);
-  EXPECT_EQ(card.m_strDDay, GetParam().after);
+  EXPECT_EQ(card.dDay, GetParam().after);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SetDDayTextTest,
                          ::testing::Values(DDayTextCase{0, "", "*^^*"}, DDayTextCase{0, "x", "*^^*"},
@@ -133,43 +131,43 @@ TEST_F(CardFromRowTest, CopiesTheCellsAsTheyStand) {
 TEST_F(CardFromRowTest, EmptyStyleNameGivesTheNameAlone) {
   Row({"한가람바람결", "", "은둔", "계", "  1", "190", "190", "100.0", "100", "100", "100", "100",
        "100", "  1.4", "  1", "  1", "  1", "  2", "  2", "15", "15", " 7", " 7", "신동"});
-  const PersonCard card = CardFromRow(m_store, 0, 0);
-  EXPECT_CP949(card.m_strNameTitle, "한가람바람결");
-  EXPECT_CP949(card.m_strCurTitle, "현재능력:100.0");
-  EXPECT_CP949(card.m_strMaxTitle, "최고능력:  1.4");
-  EXPECT_CP949(card.m_strOther, "불만도:***    야망:15/15    의리:15/15    용맹: 7/7    냉정: 7/7    ");
-  EXPECT_EQ(card.m_strDDay, "*^^*");
+  const OfficerCard card = CardFromRow(m_store, 0, 0);
+  EXPECT_CP949(card.nameTitle, "한가람바람결");
+  EXPECT_CP949(card.curTitle, "현재능력:100.0");
+  EXPECT_CP949(card.maxTitle, "최고능력:  1.4");
+  EXPECT_CP949(card.other, "불만도:***    야망:15/15    의리:15/15    용맹: 7/7    냉정: 7/7    ");
+  EXPECT_EQ(card.dDay, "*^^*");
 }
 
 TEST_F(CardFromRowTest, EmptyCellsAreShownEmpty) {
   Row(std::vector<std::string>(24, ""));
-  const PersonCard card = CardFromRow(m_store, 0, -3);
-  EXPECT_EQ(card.m_strNameTitle, "");
-  EXPECT_CP949(card.m_strOther, "불만도:***    야망:/15    의리:/15    용맹:/7    냉정:/7    ");
-  EXPECT_CP949(card.m_strCurTitle, "현재능력:");
-  EXPECT_EQ(card.m_strDDay, "");  // a negative count leaves it empty
+  const OfficerCard card = CardFromRow(m_store, 0, -3);
+  EXPECT_EQ(card.nameTitle, "");
+  EXPECT_CP949(card.other, "불만도:***    야망:/15    의리:/15    용맹:/7    냉정:/7    ");
+  EXPECT_CP949(card.curTitle, "현재능력:");
+  EXPECT_EQ(card.dDay, "");  // a negative count leaves it empty
 }
 
 TEST_F(CardFromRowTest, ReadsTheRowNowAtThatPosition) {
   Row({"B", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
   Row({"A", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
   m_store.SwapRows(0, 1);
-  EXPECT_EQ(CardFromRow(m_store, 0, 1).m_strNameTitle, "A");
-  EXPECT_EQ(CardFromRow(m_store, 1, 1).m_strNameTitle, "B");
+  EXPECT_EQ(CardFromRow(m_store, 0, 1).nameTitle, "A");
+  EXPECT_EQ(CardFromRow(m_store, 1, 1).nameTitle, "B");
 }
 
 // ---------------------------------------------------------------- from a record
 
 class CardFromRecordTest : public ::testing::Test {
 protected:
-  PersonCard Card(const SaveBuilder& save, int officer, int year = 190, int dday = 5) {
+  OfficerCard Card(const SaveBuilder& save, int officer, int year = 190, int dday = 5) {
     m_bytes = save.Data();
-    m_reader.m_file.OpenBytes(m_bytes.data(), m_bytes.size());
-    m_reader.SetOfficer(officer);
-    return CardFromRecord(m_reader, year, dday);
+    m_file.OpenBytes(m_bytes.data(), m_bytes.size());
+    OfficerRecord record(m_file, officer);
+    return CardFromRecord(record, year, dday);
   }
   std::vector<unsigned char> m_bytes;
-  OfficerReader m_reader;
+  SaveFile m_file;
 };
 
 TEST_F(CardFromRecordTest, EveryText) {
@@ -211,7 +209,7 @@ class NameCaptionTest : public CardFromRecordTest, public ::testing::WithParamIn
 TEST_P(NameCaptionTest, StyleNameColonAndStatus) {
   SaveBuilder save;
   save.Officer(3).Name("가", "나").StyleName(GetParam().style).Status(GetParam().status);
-  EXPECT_CP949(Card(save, 3).m_strNameTitle, GetParam().expected);
+  EXPECT_CP949(Card(save, 3).nameTitle, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, NameCaptionTest,
                          ::testing::Values(CaptionCase{"다라", 0, "가나(다라:일반)"}, CaptionCase{"", 0, "가나(일반)"},
@@ -230,7 +228,7 @@ class CardAgeTest : public CardFromRecordTest, public ::testing::WithParamInterf
 TEST_P(CardAgeTest, TwoCharacters) {
   SaveBuilder save;
   save.Officer(0).BirthYear(GetParam().birth);
-  EXPECT_EQ(Card(save, 0, GetParam().year).m_strAge, GetParam().expected);
+  EXPECT_EQ(Card(save, 0, GetParam().year).age, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CardAgeTest,
                          ::testing::Values(AgeCase{190, 170, "21"}, AgeCase{190, 190, " 1"}, AgeCase{190, 100, "91"},
@@ -246,7 +244,7 @@ TEST_P(OtherLineTest, RealDiscontentUnpaddedTraits) {
   const OtherCase& p = GetParam();
   SaveBuilder save;
   save.Officer(40).Discontent(p.discontent).AmbitionLoyalty(p.ambition, p.loyalty).BraveryCalmness(p.bravery, p.calmness);
-  EXPECT_CP949(Card(save, 40).m_strOther, p.expected);
+  EXPECT_CP949(Card(save, 40).other, p.expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, OtherLineTest,
@@ -266,9 +264,9 @@ TEST_P(AverageCaptionTest, PaddedToFive) {
   const auto& f = GetParam().five;
   SaveBuilder save;
   for (int k = 0; k < 5; ++k) save.Officer(8).Cur(k, f[static_cast<std::size_t>(k)]).Max(k, f[static_cast<std::size_t>(k)]);
-  const PersonCard card = Card(save, 8);
-  EXPECT_CP949(card.m_strCurTitle, "현재능력:" + GetParam().cur);
-  EXPECT_CP949(card.m_strMaxTitle, "최고능력:" + GetParam().cur);
+  const OfficerCard card = Card(save, 8);
+  EXPECT_CP949(card.curTitle, "현재능력:" + GetParam().cur);
+  EXPECT_CP949(card.maxTitle, "최고능력:" + GetParam().cur);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AverageCaptionTest,
                          ::testing::Values(AverageCaptionCase{{80, 70, 60, 50, 40}, " 60.0"},
@@ -282,19 +280,19 @@ TEST_F(CardFromRecordTest, ProdigiesAndPlaceholders) {
   save.Officer(191).Growth(0).Dream(11).Location(0xFB);
   save.Officer(405).Growth(3).Dream(-128).Location(51);
   save.Officer(404).Growth(3);
-  EXPECT_CP949(Card(save, 191).m_strGrowth, "신동");
-  EXPECT_EQ(Card(save, 191).m_strDream, "?11");
-  EXPECT_EQ(Card(save, 191).m_strPlace, "?-5");
-  EXPECT_CP949(Card(save, 405).m_strGrowth, "신동");
-  EXPECT_EQ(Card(save, 405).m_strDream, "?-128");
-  EXPECT_EQ(Card(save, 405).m_strPlace, "?51");
-  EXPECT_CP949(Card(save, 404).m_strGrowth, "조숙");
+  EXPECT_CP949(Card(save, 191).growth, "신동");
+  EXPECT_EQ(Card(save, 191).dream, "?11");
+  EXPECT_EQ(Card(save, 191).place, "?-5");
+  EXPECT_CP949(Card(save, 405).growth, "신동");
+  EXPECT_EQ(Card(save, 405).dream, "?-128");
+  EXPECT_EQ(Card(save, 405).place, "?51");
+  EXPECT_CP949(Card(save, 404).growth, "조숙");
 }
 
 TEST_F(CardFromRecordTest, NegativeCountLeavesDDayEmpty) {
   SaveBuilder save;
-  EXPECT_EQ(Card(save, 0, 190, -1).m_strDDay, "");
-  EXPECT_EQ(Card(save, 0, 190, 0).m_strDDay, "*^^*");
+  EXPECT_EQ(Card(save, 0, 190, -1).dDay, "");
+  EXPECT_EQ(Card(save, 0, 190, 0).dDay, "*^^*");
 }
 
 }  // namespace

@@ -33,6 +33,55 @@ INSTANTIATE_TEST_SUITE_P(
         // A lead byte cut off at the end of the text.
         DecodeCase{"\xB0\xA1\xB3", "가\xEF\xBF\xBD"}));
 
+// The edges of the lead and trail byte ranges, as the converter takes them.
+// Leads run from 0x81 to 0xFE; trails from 0x41 to 0x5A, 0x61 to 0x7A and
+// 0x81 to 0xFE. A byte just outside is not part of a character: a lone lead
+// becomes U+FFFD and the byte after it is read on its own (ASCII stays, a byte
+// of 0x80 or more is another U+FFFD). A lead with a trail that the code page
+// leaves unassigned (0xC9 and 0xFE rows, user-defined) is one U+FFFD.
+struct BoundaryCase {
+  const char* name;
+  std::string cp949;
+  std::string utf8;
+};
+
+class DecodeBoundaryTest : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(DecodeBoundaryTest, DecodesAsTheConverterDoes) {
+  EXPECT_EQ(Cp949ToUtf8(GetParam().cp949), GetParam().utf8) << Hex(GetParam().cp949);
+}
+
+constexpr char kBad[] = "\xEF\xBF\xBD";  // U+FFFD
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DecodeBoundaryTest,
+    ::testing::Values(
+        // Leads.
+        BoundaryCase{"lead_80_is_no_lead", "\x80\x41", std::string(kBad) + "A"},
+        BoundaryCase{"lead_81_first_lead", "\x81\x41", "갂"},
+        BoundaryCase{"lead_FE_unassigned_row", "\xFE\xA1", kBad},
+        BoundaryCase{"lead_FF_is_no_lead", "\xFF\x41", std::string(kBad) + "A"},
+        BoundaryCase{"lead_FF_then_high_byte", "\xFF\xA1", std::string(kBad) + kBad},
+        // Trails after the first lead.
+        BoundaryCase{"trail_40_below_first_range", "\x81\x40", std::string(kBad) + "@"},
+        BoundaryCase{"trail_41_first_of_upper_letters", "\x81\x41", "갂"},
+        BoundaryCase{"trail_5A_last_of_upper_letters", "\x81\x5A", "갴"},
+        BoundaryCase{"trail_5B_between_ranges", "\x81\x5B", std::string(kBad) + "["},
+        BoundaryCase{"trail_60_between_ranges", "\x81\x60", std::string(kBad) + "`"},
+        BoundaryCase{"trail_61_first_of_lower_letters", "\x81\x61", "갵"},
+        BoundaryCase{"trail_7A_last_of_lower_letters", "\x81\x7A", "걕"},
+        BoundaryCase{"trail_7B_after_lower_letters", "\x81\x7B", std::string(kBad) + "{"},
+        BoundaryCase{"trail_80_below_high_range", "\x81\x80", std::string(kBad) + kBad},
+        BoundaryCase{"trail_81_first_high", "\x81\x81", "걖"},
+        BoundaryCase{"trail_FE_last_high", "\x81\xFE", "괓"},
+        BoundaryCase{"trail_FF_no_trail", "\x81\xFF", std::string(kBad) + kBad},
+        // The national standard's rows.
+        BoundaryCase{"first_standard_syllable", "\xB0\xA1", "가"},
+        BoundaryCase{"last_standard_syllable", "\xC8\xFE", "힝"},
+        BoundaryCase{"user_defined_row", "\xC9\xA1", kBad},
+        BoundaryCase{"last_hanja", "\xFD\xFE", "詰"}),
+    [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+
 TEST(Utf8ToCp949, EncodesHangulAndAscii) {
   std::string out;
   ASSERT_TRUE(Utf8ToCp949("똠", out));

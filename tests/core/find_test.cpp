@@ -1,6 +1,7 @@
 // Finding an officer by name: the exact match rule, cards in record order,
 // the file closed while a card shows, and files that vanish.
-#include "person_card.h"
+#include "officer_card.h"
+#include "officer_search.h"
 
 #include "layout.h"
 #include "test_util.h"
@@ -19,26 +20,22 @@ protected:
   int Find(std::string_view nameUtf8OrBytes, bool convert = true) {
     const std::string name = convert ? K(nameUtf8OrBytes) : std::string(nameUtf8OrBytes);
     m_cards.clear();
-    m_openDuringShow.clear();
     m_matches = -1;
     return FindOfficer(
-        m_reader, "Saveda01.s6", name, 190, 7,
-        [this](const PersonCard& card) {
+        "Saveda01.s6", name, 190, 7,
+        [this](const OfficerCard& card) {
           m_cards.push_back(card);
-          m_openDuringShow.push_back(m_reader.m_file.IsOpen());
           if (m_onShow) m_onShow();
         },
         &m_matches);
   }
   std::vector<std::string> Captions() const {
     std::vector<std::string> out;
-    for (const PersonCard& c : m_cards) out.push_back(Cp949ToUtf8(c.m_strNameTitle));
+    for (const OfficerCard& c : m_cards) out.push_back(Cp949ToUtf8(c.nameTitle));
     return out;
   }
 
-  OfficerReader m_reader;
-  std::vector<PersonCard> m_cards;
-  std::vector<bool> m_openDuringShow;
+  std::vector<OfficerCard> m_cards;
   std::function<void()> m_onShow;
   int m_matches = -1;
 };
@@ -51,11 +48,9 @@ TEST_F(FindTest, OneMatchWhateverItsStatusOrIndex) {
   EXPECT_EQ(Find("가나"), 1);
   EXPECT_EQ(m_matches, 1);
   ASSERT_EQ(m_cards.size(), 1u);
-  EXPECT_CP949(m_cards[0].m_strNameTitle, "가나(다라:사망)");
-  EXPECT_EQ(m_cards[0].m_strAge, "21");
-  EXPECT_EQ(m_cards[0].m_strDDay, "7");
-  EXPECT_FALSE(m_reader.m_file.IsOpen());
-  EXPECT_EQ(m_reader.GetOfficer(), 650);
+  EXPECT_CP949(m_cards[0].nameTitle, "가나(다라:사망)");
+  EXPECT_EQ(m_cards[0].age, "21");
+  EXPECT_EQ(m_cards[0].dDay, "7");
 }
 
 TEST_F(FindTest, TwoMatchesInRecordOrderWithTheFileClosed) {
@@ -66,8 +61,20 @@ TEST_F(FindTest, TwoMatchesInRecordOrderWithTheFileClosed) {
   EXPECT_EQ(Find("가나"), 1);
   EXPECT_EQ(m_matches, 2);
   EXPECT_EQ(Captions(), (std::vector<std::string>{"가나(앞:재야)", "가나(뒤:일반)"}));
-  EXPECT_EQ(m_openDuringShow, (std::vector<bool>{false, false}));
-  EXPECT_FALSE(m_reader.m_file.IsOpen());
+}
+
+TEST_F(FindTest, TheSaveIsReadAfreshAfterEachCard) {
+  // The save is let go while a card shows: what the game writes meanwhile is
+  // what the search goes on with.
+  SaveBuilder save;
+  save.Officer(3).Name("가", "나").StyleName("앞").Status(1);
+  save.Officer(600).Name("가", "나").StyleName("뒤").Status(0);
+  save.Write("Saveda01.s6");
+  SaveBuilder changed = save;
+  changed.Officer(600).StyleName("새");
+  m_onShow = [&] { changed.Write("Saveda01.s6"); };
+  EXPECT_EQ(Find("가나"), 1);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"가나(앞:재야)", "가나(새:일반)"}));
 }
 
 TEST_F(FindTest, NoMatchScansEverythingAndReturnsOne) {
@@ -77,7 +84,6 @@ TEST_F(FindTest, NoMatchScansEverythingAndReturnsOne) {
   EXPECT_EQ(Find("다라"), 1);
   EXPECT_EQ(m_matches, 0);
   EXPECT_TRUE(m_cards.empty());
-  EXPECT_FALSE(m_reader.m_file.IsOpen());
 }
 
 class NoMatchEntryTest : public FindTest, public ::testing::WithParamInterface<std::string> {};
@@ -108,7 +114,7 @@ TEST_F(FindTest, TwelveByteNameMatchesWhole) {
   EXPECT_EQ(Find("한가람바람결"), 1);
   EXPECT_EQ(m_matches, 1);
   ASSERT_EQ(m_cards.size(), 1u);
-  EXPECT_CP949(m_cards[0].m_strNameTitle, "한가람바람결(일반)");
+  EXPECT_CP949(m_cards[0].nameTitle, "한가람바람결(일반)");
 }
 
 TEST_F(FindTest, LongerEntryIsNeverCutDown) {
@@ -129,15 +135,23 @@ TEST_F(FindTest, NameWithInnerNulsMatchesItsCompactedForm) {
   EXPECT_EQ(m_matches, 1);
 }
 
-TEST_F(FindTest, EmptyEntryMatchesEveryEmptyName) {
+// An empty entry names nobody, even in a save whose records have empty names
+// (a blank or damaged save has 650 of them: one card after another).
+TEST_F(FindTest, EmptyEntryMatchesNobody) {
   SaveBuilder save;
   for (int i = 0; i < 650; ++i) save.Officer(i).Name("가", std::to_string(i));
   save.Officer(10).Name("", "").StyleName("갑");
   save.Officer(20).RawName(std::string(12, '\0')).StyleName("을");
   save.Write("Saveda01.s6");
   EXPECT_EQ(Find(""), 1);
-  EXPECT_EQ(m_matches, 2);
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"(갑:일반)", "(을:일반)"}));
+  EXPECT_EQ(m_matches, 0);
+  EXPECT_TRUE(m_cards.empty());
+
+  SaveBuilder blank;  // every name empty
+  blank.Write("Saveda02.s6");
+  int matches = -1;
+  EXPECT_EQ(FindOfficer("Saveda02.s6", "", 190, 5, [](const OfficerCard&) {}, &matches), FIND_DONE);
+  EXPECT_EQ(matches, 0);
 }
 
 TEST_F(FindTest, MissingFileGivesMinusOneAndNoCard) {
@@ -153,7 +167,6 @@ TEST_F(FindTest, FileRemovedAfterLoadGivesMinusOne) {
   std::filesystem::remove("Saveda01.s6");
   EXPECT_EQ(Find("가나"), -1);
   EXPECT_TRUE(m_cards.empty());
-  EXPECT_FALSE(m_reader.m_file.IsOpen());
 }
 
 TEST_F(FindTest, FileRemovedWhileACardShowsStopsTheScan) {
@@ -164,7 +177,6 @@ TEST_F(FindTest, FileRemovedWhileACardShowsStopsTheScan) {
   m_onShow = [] { std::filesystem::remove("Saveda01.s6"); };
   EXPECT_EQ(Find("가나"), -1);
   EXPECT_EQ(m_cards.size(), 1u);  // the second match is never examined
-  EXPECT_FALSE(m_reader.m_file.IsOpen());
 }
 
 TEST_F(FindTest, FileReplacedWhileACardShowsIsReadAgain) {
@@ -189,10 +201,10 @@ TEST_F(FindTest, ShortFileStillScansAllRecords) {
   EXPECT_EQ(Find("가나"), 1);
   EXPECT_EQ(m_matches, 2);
   ASSERT_EQ(m_cards.size(), 2u);
-  EXPECT_CP949(m_cards[1].m_strCurTitle, "현재능력:  0.0");
-  // Records past the end have empty names: the empty entry finds them all.
+  EXPECT_CP949(m_cards[1].curTitle, "현재능력:  0.0");
+  // Records past the end have empty names, yet the empty entry finds none.
   EXPECT_EQ(Find(""), 1);
-  EXPECT_EQ(m_matches, 648);
+  EXPECT_EQ(m_matches, 0);
 }
 
 }  // namespace

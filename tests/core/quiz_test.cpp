@@ -52,34 +52,34 @@ const QuizRow kQuiz[30] = {
 class QuizRowTest : public ::testing::TestWithParam<int> {};
 TEST_P(QuizRowTest, QuestionAndThreeAnswers) {
   const int q = GetParam();
-  EXPECT_CP949(QuizQuestions[q], kQuiz[q].question);
-  const char* const* answers = QuizAnswersFor(q);
+  EXPECT_CP949(QuizQuestions()[q], kQuiz[q].question);
+  const QuizAnswerRow* answers = QuizAnswersFor(q);
   ASSERT_NE(answers, nullptr);
   for (int a = 0; a < 3; ++a) {
-    EXPECT_CP949(QuizAnswers[q][a], kQuiz[q].answers[a]) << "answer " << a + 1;
-    EXPECT_EQ(answers[a], QuizAnswers[q][a]);
+    EXPECT_CP949(QuizAnswers()[q][a], kQuiz[q].answers[a]) << "answer " << a + 1;
+    EXPECT_EQ((*answers)[a], QuizAnswers()[q][a]);
   }
 }
 INSTANTIATE_TEST_SUITE_P(AllThirty, QuizRowTest, ::testing::Range(0, 30));
 
 TEST(Quiz, Headings) {
   ASSERT_EQ(QUIZ_COUNT, 30);
-  EXPECT_CP949(QuizHeadings[0], "패권, 정복, 출세");
-  EXPECT_CP949(QuizHeadings[1], "왕좌, 대의, 재간");
-  EXPECT_CP949(QuizHeadings[2], "할거, 유지, 안전");
+  EXPECT_CP949(QuizHeadings()[0], "패권, 정복, 출세");
+  EXPECT_CP949(QuizHeadings()[1], "왕좌, 대의, 재간");
+  EXPECT_CP949(QuizHeadings()[2], "할거, 유지, 안전");
 }
 
-TEST(Quiz, TheDocumentedDetails) {
-  EXPECT_STREQ(QuizAnswers[2][2], "");  // no third answer
-  EXPECT_STREQ(QuizAnswers[13][0], QuizAnswers[13][2]);
-  EXPECT_STREQ(QuizQuestions[23], QuizQuestions[24]);  // same text, different answers
-  EXPECT_STRNE(QuizAnswers[23][0], QuizAnswers[24][0]);
+TEST(Quiz, DetailsOfTheTexts) {
+  EXPECT_EQ(QuizAnswers()[2][2], "");  // no third answer
+  EXPECT_EQ(QuizAnswers()[13][0], QuizAnswers()[13][2]);
+  EXPECT_EQ(QuizQuestions()[23], QuizQuestions()[24]);  // same text, different answers
+  EXPECT_NE(QuizAnswers()[23][0], QuizAnswers()[24][0]);
   // Question 20 differs from 23 only by the space in "다음 중".
-  std::string q20 = QuizQuestions[20];
+  std::string q20 = QuizQuestions()[20];
   const std::string space = K("다음 중");
   q20.replace(q20.find(space), space.size(), K("다음중"));
-  EXPECT_EQ(q20, QuizQuestions[23]);
-  EXPECT_NE(std::string(QuizQuestions[22]).find(K("다음 중  무엇인가?")), std::string::npos);
+  EXPECT_EQ(q20, QuizQuestions()[23]);
+  EXPECT_NE(std::string(QuizQuestions()[22]).find(K("다음 중  무엇인가?")), std::string::npos);
 }
 
 class QuizOutsideTest : public ::testing::TestWithParam<int> {};

@@ -1,6 +1,7 @@
 // The field reader: decoders, the year digits, bit fields, names, and the
 // reads of short files.
-#include "officer_reader.h"
+#include "officer_record.h"
+#include "save_file.h"
 
 #include "layout.h"
 #include "save_builder.h"
@@ -70,15 +71,18 @@ TEST(AtoiBytes, ReadsOnlyTheBytesGiven) {
 
 class ReaderTest : public ::testing::Test {
 protected:
-  // Opens the builder's bytes as the reader's file, positioned on `officer`.
-  OfficerReader& Open(const SaveBuilder& save, int officer = 0) {
+  // Opens the builder's bytes as a save and reads record `officer` of it.
+  OfficerRecord Open(const SaveBuilder& save, int officer = 0) {
+    OpenFile(save);
+    return OfficerRecord(m_file, officer);
+  }
+  SaveFile& OpenFile(const SaveBuilder& save) {
     m_bytes = save.Data();
-    m_reader.m_file.OpenBytes(m_bytes.data(), m_bytes.size());
-    m_reader.SetOfficer(officer);
-    return m_reader;
+    m_file.OpenBytes(m_bytes.data(), m_bytes.size());
+    return m_file;
   }
   std::vector<unsigned char> m_bytes;
-  OfficerReader m_reader;
+  SaveFile m_file;
 };
 
 struct YearCase {
@@ -92,7 +96,7 @@ TEST_P(GetYearTest, ReadsTheThreeYearDigits) {
   long at = DATE_OFFSET;
   for (std::uint8_t b : GetParam().bytes) save.PutByte(at++, b);
   save.Bytes(DATE_OFFSET + 3, {'7'});  // the byte after the digits never counts
-  EXPECT_EQ(Open(save).GetYear(), GetParam().expected);
+  EXPECT_EQ(ReadGameYear(OpenFile(save)), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GetYearTest,
                          ::testing::Values(YearCase{{0x31, 0x39, 0x30}, 190}, YearCase{{0x20, 0x39, 0x30}, 90},
@@ -103,10 +107,10 @@ TEST_F(ReaderTest, DateTextEndsAtNulOrAfterTenBytes) {
   SaveBuilder save;
   save.DateText("190년 03월");
   save.Bytes(DATE_OFFSET + DATE_SIZE, {'Z'});
-  EXPECT_CP949(Open(save).GetDateText(), "190년 03월");
+  EXPECT_CP949(ReadDateText(OpenFile(save)), "190년 03월");
   SaveBuilder shortDate;
   shortDate.DateText("194년");
-  EXPECT_CP949(Open(shortDate).GetDateText(), "194년");
+  EXPECT_CP949(ReadDateText(OpenFile(shortDate)), "194년");
 }
 
 struct BitCase {
@@ -118,9 +122,9 @@ class AmbitionLoyaltyTest : public ReaderTest, public ::testing::WithParamInterf
 TEST_P(AmbitionLoyaltyTest, SplitsTheByte) {
   SaveBuilder save;
   save.Officer(7).Byte(OFF_AMBITION_LOYALTY, GetParam().byte);
-  int loyalty = -1;
-  EXPECT_EQ(Open(save, 7).GetAmbitionLoyalty(loyalty), GetParam().high);
-  EXPECT_EQ(loyalty, GetParam().low);
+  OfficerRecord r = Open(save, 7);
+  EXPECT_EQ(r.Ambition(), GetParam().high);
+  EXPECT_EQ(r.Loyalty(), GetParam().low);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AmbitionLoyaltyTest,
                          ::testing::Values(BitCase{0xA7, 10, 7}, BitCase{0xFF, 15, 15}, BitCase{0x00, 0, 0},
@@ -130,9 +134,9 @@ class BraveryCalmnessTest : public ReaderTest, public ::testing::WithParamInterf
 TEST_P(BraveryCalmnessTest, IgnoresBitsSixAndSeven) {
   SaveBuilder save;
   save.Officer(7).Byte(OFF_BRAVERY_CALMNESS, GetParam().byte);
-  int calmness = -1;
-  EXPECT_EQ(Open(save, 7).GetBraveryCalmness(calmness), GetParam().high);
-  EXPECT_EQ(calmness, GetParam().low);
+  OfficerRecord r = Open(save, 7);
+  EXPECT_EQ(r.Bravery(), GetParam().high);
+  EXPECT_EQ(r.Calmness(), GetParam().low);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, BraveryCalmnessTest,
                          ::testing::Values(BitCase{0xEB, 5, 3}, BitCase{0xFF, 7, 7}, BitCase{0xC0, 0, 0},
@@ -149,9 +153,9 @@ class GrowthTest : public ReaderTest, public ::testing::WithParamInterface<Growt
 TEST_P(GrowthTest, TopTwoBitsAndTheProdigies) {
   SaveBuilder save;
   save.Officer(GetParam().officer).Byte(OFF_GROWTH, GetParam().byte);
-  OfficerReader& r = Open(save, GetParam().officer);
-  EXPECT_EQ(r.GetGrowthType(), GetParam().type);
-  EXPECT_CP949(GrowthTypeText(r.GetOfficer(), r.GetGrowthType()), GetParam().text);
+  OfficerRecord r = Open(save, GetParam().officer);
+  EXPECT_EQ(r.GrowthType(), GetParam().type);
+  EXPECT_CP949(GrowthTypeText(r.Index(), r.GrowthType()), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GrowthTest,
                          ::testing::Values(GrowthCase{0x8F, 0, 2, "보통"}, GrowthCase{0x8F, 191, 2, "신동"},
@@ -169,9 +173,9 @@ TEST_P(StatusLocationTest, FirstByteSignedSecondIgnored) {
   SaveBuilder save;
   save.Officer(3).Byte(OFF_STATUS, GetParam().first).Byte(OFF_STATUS + 1, GetParam().second);
   save.Officer(3).Byte(OFF_LOCATION, GetParam().first).Byte(OFF_LOCATION + 1, GetParam().second);
-  OfficerReader& r = Open(save, 3);
-  EXPECT_EQ(r.GetStatus(), GetParam().expected);
-  EXPECT_EQ(r.GetLocation(), GetParam().expected);
+  OfficerRecord r = Open(save, 3);
+  EXPECT_EQ(r.Status(), GetParam().expected);
+  EXPECT_EQ(r.Location(), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, StatusLocationTest,
                          ::testing::Values(SignedByteCase{0x02, 0x7F, 2}, SignedByteCase{0x05, 0x80, 5},
@@ -182,12 +186,12 @@ TEST_F(ReaderTest, DreamAndDiscontentAreSignedBytes) {
   SaveBuilder save;
   save.Officer(9).Dream(0xFF).Discontent(0x90).Byte(OFF_DREAM + 1, 0x01).Byte(OFF_DISCONTENT + 1, 0x01);
   save.Officer(10).Dream(10).Discontent(55);
-  OfficerReader& r = Open(save, 9);
-  EXPECT_EQ(r.GetDream(), -1);
-  EXPECT_EQ(r.GetDiscontent(), -112);
-  r.SetOfficer(10);
-  EXPECT_EQ(r.GetDream(), 10);
-  EXPECT_EQ(r.GetDiscontent(), 55);
+  OfficerRecord r = Open(save, 9);
+  EXPECT_EQ(r.Dream(), -1);
+  EXPECT_EQ(r.Discontent(), -112);
+  OfficerRecord next(m_file, 10);
+  EXPECT_EQ(next.Dream(), 10);
+  EXPECT_EQ(next.Discontent(), 55);
 }
 
 TEST_F(ReaderTest, YearsAndAbilitiesAtTheirOffsets) {
@@ -195,30 +199,28 @@ TEST_F(ReaderTest, YearsAndAbilitiesAtTheirOffsets) {
   save.Officer(649).DebutYear(65535).BirthYear(190).Cur({80, 70, 60, 50, 40}).Max({91, 92, 93, 94, 95});
   // Raw ability bytes 90 00 (current 매력) read as -112 by the signed-byte rule.
   save.Officer(649).Byte(OFF_CUR_ABILITY + 8, 0x90).Byte(OFF_CUR_ABILITY + 9, 0x00);
-  OfficerReader& r = Open(save, 649);
-  EXPECT_EQ(r.GetDebutYear(), 65535);
-  EXPECT_EQ(r.GetBirthYear(), 190);
+  OfficerRecord r = Open(save, 649);
+  EXPECT_EQ(r.DebutYear(), 65535);
+  EXPECT_EQ(r.BirthYear(), 190);
   const int cur[] = {80, 70, 60, 50, -112};
   const int max[] = {91, 92, 93, 94, 95};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(r.GetCurAbility(k), cur[k]) << k;
-    EXPECT_EQ(r.GetMaxAbility(k), max[k]) << k;
+    EXPECT_EQ(r.CurAbility(k), cur[k]) << k;
+    EXPECT_EQ(r.MaxAbility(k), max[k]) << k;
   }
   // Ability numbers outside 0..4 read 0 and never another field.
-  EXPECT_EQ(r.GetCurAbility(5), 0);
-  EXPECT_EQ(r.GetCurAbility(-1), 0);
-  EXPECT_EQ(r.GetMaxAbility(5), 0);
+  EXPECT_EQ(r.CurAbility(5), 0);
+  EXPECT_EQ(r.CurAbility(-1), 0);
+  EXPECT_EQ(r.MaxAbility(5), 0);
 }
 
 TEST_F(ReaderTest, LastOfficerLastByteIsByte519586) {
   SaveBuilder save;
   save.PutByte(519586, 0xC0);  // growth byte of officer 649
   save.PutByte(519466, 'A');   // first name byte of officer 649
-  OfficerReader& r = Open(save, 649);
-  EXPECT_EQ(r.GetGrowthType(), 3);
-  char name[13];
-  r.GetName(name);
-  EXPECT_STREQ(name, "A");
+  OfficerRecord r = Open(save, 649);
+  EXPECT_EQ(r.GrowthType(), 3);
+  EXPECT_EQ(r.Name(), "A");
 }
 
 struct NameCase {
@@ -231,12 +233,7 @@ TEST_P(GetNameTest, DropsEveryNul) {
   SaveBuilder save;
   save.Officer(1).RawName(GetParam().raw);
   save.Officer(1).Byte(OFF_STYLE_NAME, 'S');  // the byte after the name never joins it
-  char name[13];
-  std::memset(name, 'X', sizeof name);
-  Open(save, 1).GetName(name);
-  EXPECT_EQ(name[12], '\0');
-  EXPECT_EQ(std::string(name), GetParam().expected);
-  for (std::size_t i = GetParam().expected.size(); i < 13; ++i) EXPECT_EQ(name[i], '\0') << i;
+  EXPECT_EQ(Open(save, 1).Name(), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetNameTest,
@@ -251,10 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReaderTest, NameOfTwelveSyllableBytesStaysWhole) {
   SaveBuilder save;
   save.Officer(2).Name("한가람", "바람결");
-  char name[13];
-  Open(save, 2).GetName(name);
-  EXPECT_EQ(std::strlen(name), 12u);
-  EXPECT_CP949(std::string(name), "한가람바람결");
+  const std::string name = Open(save, 2).Name();
+  EXPECT_EQ(name.size(), 12u);
+  EXPECT_CP949(name, "한가람바람결");
 }
 
 struct StyleCase {
@@ -267,11 +263,7 @@ TEST_P(GetStyleNameTest, FourBytesThenNul) {
   SaveBuilder save;
   long at = OfficerOffset(4) + OFF_STYLE_NAME;
   for (char c : GetParam().raw) save.PutByte(at++, static_cast<std::uint8_t>(c));
-  char style[5];
-  std::memset(style, 'X', sizeof style);
-  Open(save, 4).GetStyleName(style);
-  EXPECT_EQ(style[4], '\0');
-  EXPECT_EQ(std::string(style), GetParam().expected);
+  EXPECT_EQ(Open(save, 4).StyleName(), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GetStyleNameTest,
                          ::testing::Values(StyleCase{"\xB4\xD9\xB6\xF3\xB8\xB6", "\xB4\xD9\xB6\xF3"},  // 다라마 -> 다라
@@ -284,53 +276,36 @@ TEST_F(ReaderTest, FieldsPastTheEndOfAShortFileReadZero) {
   save.Officer(3).Name("가", "나").Status(2).DebutYear(200).BirthYear(170).Cur({9, 9, 9, 9, 9}).Location(5);
   save.Officer(3).AmbitionLoyalty(15, 15).BraveryCalmness(7, 7).Growth(3);
   save.Truncate(OfficerOffset(3) + 40);  // the birth year is the last whole item
-  OfficerReader& r = Open(save, 3);
-  char name[13];
-  r.GetName(name);
-  EXPECT_CP949(std::string(name), "가나");
-  EXPECT_EQ(r.GetStatus(), 2);
-  EXPECT_EQ(r.GetDebutYear(), 200);
-  EXPECT_EQ(r.GetBirthYear(), 170);
-  EXPECT_EQ(r.GetCurAbility(0), 0);
-  EXPECT_EQ(r.GetLocation(), 0);
-  int low = -1;
-  EXPECT_EQ(r.GetAmbitionLoyalty(low), 0);
-  EXPECT_EQ(low, 0);
-  EXPECT_EQ(r.GetBraveryCalmness(low), 0);
-  EXPECT_EQ(r.GetGrowthType(), 0);
-  r.SetOfficer(649);
-  EXPECT_EQ(r.GetStatus(), 0);
+  OfficerRecord r = Open(save, 3);
+  EXPECT_CP949(r.Name(), "가나");
+  EXPECT_EQ(r.Status(), 2);
+  EXPECT_EQ(r.DebutYear(), 200);
+  EXPECT_EQ(r.BirthYear(), 170);
+  EXPECT_EQ(r.CurAbility(0), 0);
+  EXPECT_EQ(r.Location(), 0);
+  EXPECT_EQ(r.Ambition(), 0);
+  EXPECT_EQ(r.Loyalty(), 0);
+  EXPECT_EQ(r.Bravery(), 0);
+  EXPECT_EQ(r.Calmness(), 0);
+  EXPECT_EQ(r.GrowthType(), 0);
+  EXPECT_EQ(OfficerRecord(m_file, 649).Status(), 0);
 }
 
 TEST_F(ReaderTest, ItemCutInTheMiddleKeepsTheBytesPresent) {
   SaveBuilder save;
   save.Officer(0).DebutYear(0x1234);
   save.Truncate(OfficerOffset(0) + OFF_DEBUT_YEAR + 1);
-  EXPECT_EQ(Open(save, 0).GetDebutYear(), 0x34);
+  EXPECT_EQ(Open(save, 0).DebutYear(), 0x34);
 }
 
 TEST_F(ReaderTest, EmptyFileReadsZeroEverywhere) {
   SaveBuilder save;
   save.Truncate(0);
-  OfficerReader& r = Open(save, 0);
-  EXPECT_EQ(r.GetYear(), 0);
-  EXPECT_EQ(r.GetDateText(), "");
-  char name[13];
-  r.GetName(name);
-  EXPECT_STREQ(name, "");
-  EXPECT_EQ(r.GetStatus(), 0);
-}
-
-TEST_F(ReaderTest, CursorAccessors) {
-  OfficerReader r;
-  EXPECT_EQ(r.GetOfficer(), 0);
-  r.SetOfficer(648);
-  EXPECT_EQ(r.NextOfficer(), 649);
-  EXPECT_EQ(r.NextOfficer(), 650);
-  EXPECT_EQ(r.GetOfficer(), 650);
-  EXPECT_EQ(r.IsLoaded(), 0);
-  r.SetLoaded(1);
-  EXPECT_EQ(r.IsLoaded(), 1);
+  OfficerRecord r = Open(save, 0);
+  EXPECT_EQ(ReadGameYear(m_file), 0);
+  EXPECT_EQ(ReadDateText(m_file), "");
+  EXPECT_EQ(r.Name(), "");
+  EXPECT_EQ(r.Status(), 0);
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ TEST(CodeTables, EveryEntryAsDocumented) {
   ASSERT_EQ(DREAM_COUNT, 11);
   ASSERT_EQ(GROWTH_TYPE_COUNT, 4);
   ASSERT_EQ(ABILITY_COUNT, 5);
-  for (int i = 0; i < STATUS_COUNT; ++i) EXPECT_CP949(StatusNames[i], kStatus[i]) << i;
-  for (int i = 0; i < PLACE_COUNT; ++i) EXPECT_CP949(PlaceNames[i], kPlace[i]) << i;
-  for (int i = 0; i < DREAM_COUNT; ++i) EXPECT_CP949(DreamNames[i], kDream[i]) << i;
-  for (int i = 0; i < GROWTH_TYPE_COUNT; ++i) EXPECT_CP949(GrowthTypeNames[i], kGrowth[i]) << i;
-  for (int i = 0; i < ABILITY_COUNT; ++i) EXPECT_CP949(AbilityNames[i], kAbility[i]) << i;
+  for (int i = 0; i < STATUS_COUNT; ++i) EXPECT_CP949(StatusNames()[i], kStatus[i]) << i;
+  for (int i = 0; i < PLACE_COUNT; ++i) EXPECT_CP949(PlaceNames()[i], kPlace[i]) << i;
+  for (int i = 0; i < DREAM_COUNT; ++i) EXPECT_CP949(DreamNames()[i], kDream[i]) << i;
+  for (int i = 0; i < GROWTH_TYPE_COUNT; ++i) EXPECT_CP949(GrowthTypeNames()[i], kGrowth[i]) << i;
+  for (int i = 0; i < ABILITY_COUNT; ++i) EXPECT_CP949(AbilityNames()[i], kAbility[i]) << i;
 }
 
 TEST(CodeTables, LookupsInRangeGiveTheEntry) {
@@ -93,7 +93,7 @@ TEST(ColumnHeaders, TheTwentyFourHeaders) {
       "성    명", "자",   "꿈",   "소재", "나이", "등장연도", "탄생연도", "현재능력", "통솔", "무력", "지력", "정치",
       "매력",     "최고능력", "통솔", "무력", "지력", "정치",     "매력",     "야망",     "의리", "용맹", "냉정", "성장유형"};
   ASSERT_EQ(COLUMN_COUNT, 24);
-  for (int k = 0; k < COLUMN_COUNT; ++k) EXPECT_CP949(ColumnHeaders[k], expected[k]) << k;
+  for (int k = 0; k < COLUMN_COUNT; ++k) EXPECT_CP949(ColumnHeaders()[k], expected[k]) << k;
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "fuzz_input.h"
 
 #include "codepage.h"
-#include "load_save.h"
-#include "person_card.h"
+#include "officer_list.h"
+#include "officer_card.h"
+#include "officer_search.h"
 #include "tables.h"
 
 #include <algorithm>
@@ -49,9 +50,9 @@ void Fingerprints(const TextStore& store, std::vector<std::uint64_t>& out) {
   }
 }
 
-void CheckCard(const PersonCard& card) {
+void CheckCard(const OfficerCard& card) {
   for (const CardField& f : CardFields) {
-    const std::string& text = card.*(f.member);
+    const std::string& text = f.Of(card);
     FUZZ_CHECK_MSG(ValidUtf8(Cp949ToUtf8(text)), f.key);
   }
 }
@@ -65,22 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < clicks; ++i) columns[i] = in.Byte() % 26 - 1;
   // Kept between runs so that their buffers are reused; every load resets them.
   static std::vector<unsigned char> image;
-  static OfficerReader reader;
-  static TextStore store;
+  static OfficerList list;
   SaveImage(in.Rest(), in.RestSize(), image);
 
-  CZelDoc doc;
-  std::string title;
-  reader.m_file.OpenBytes(image.data(), image.size());
-  const int result = LoadOpenedSave(reader, doc, store, "fuzz.s6", &title, false);
+  SaveFile file;
+  file.OpenBytes(image.data(), image.size());
+  const int result = list.load(file, "fuzz.s6", OfficerList::Names::Any);
+  const TextStore& store = list.rows();
+  const std::string& title = list.title();
 
   FUZZ_CHECK(result == LOAD_OK);
-  FUZZ_CHECK(!reader.m_file.IsOpen());
-  FUZZ_CHECK(reader.GetOfficer() == OFFICER_COUNT);
-  FUZZ_CHECK(doc.m_strFileName == "fuzz.s6");
+  FUZZ_CHECK(!file.IsOpen());
+  FUZZ_CHECK(list.path() == "fuzz.s6");
   char yearDigits[YEAR_SIZE + 1] = {};
   for (int i = 0; i < YEAR_SIZE; ++i) yearDigits[i] = static_cast<char>(At(image, DATE_OFFSET + i));
-  FUZZ_CHECK(doc.m_nYear == std::atoi(yearDigits));
+  FUZZ_CHECK(list.year() == std::atoi(yearDigits));
 
   // Which records the list must hold, straight from the bytes.
   std::vector<int> listed;
@@ -90,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(store.RowCount() <= OFFICER_COUNT - (SKIP_LAST - SKIP_FIRST + 1));
   FUZZ_CHECK(store.RowCount() == static_cast<int>(listed.size()));
-  FUZZ_CHECK(doc.m_nRow == store.RowCount());
 
   for (int r = 0; r < store.RowCount(); ++r) {
     const int officer = listed[static_cast<std::size_t>(r)];
@@ -103,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row[3] == PlaceText(static_cast<signed char>(At(image, rec + OFF_LOCATION))));
     for (int c = 4; c <= 22; ++c) FUZZ_CHECK_MSG(IsNumberText(row[static_cast<std::size_t>(c)], c == 7 || c == 13), std::to_string(c));
     const int birth = At(image, rec + OFF_BIRTH_YEAR) + 256 * At(image, rec + OFF_BIRTH_YEAR + 1);
-    FUZZ_CHECK(std::atoi(row[4].c_str()) == doc.m_nYear - birth + 1);
+    FUZZ_CHECK(std::atoi(row[4].c_str()) == list.year() - birth + 1);
     FUZZ_CHECK(std::atoi(row[5].c_str()) == At(image, rec + OFF_DEBUT_YEAR) + 256 * At(image, rec + OFF_DEBUT_YEAR + 1));
     FUZZ_CHECK(std::atoi(row[6].c_str()) == birth);
     int curSum = 0, maxSum = 0;
@@ -141,10 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < clicks; ++i) {
     const int c = columns[i];
     const bool inRange = c >= 0 && c < TextStore::kColumns;
-    const int flag = doc.GetSortDir(c);
+    const bool ascending = list.ascendingNext(c);
     Fingerprints(store, prior);
 
-    OnColumnClick(doc, store, c);
+    list.clickColumn(c);
 
     FUZZ_CHECK(store.RowCount() == static_cast<int>(before.size()));
     if (!inRange) {
@@ -152,8 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(after == prior);
       continue;
     }
-    FUZZ_CHECK(doc.GetSortDir(c) == (flag == 1 ? 0 : 1));
-    const bool ascending = flag == 1;
+    FUZZ_CHECK(list.ascendingNext(c) == !ascending);
     for (int r = 0; r + 1 < store.RowCount(); ++r) {
       const int cmp = store.GetCell(r, c).compare(store.GetCell(r + 1, c));
       FUZZ_CHECK_MSG(ascending ? cmp <= 0 : cmp >= 0, "column " + std::to_string(c) + " row " + std::to_string(r));

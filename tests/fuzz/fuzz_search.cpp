@@ -6,12 +6,13 @@
 // Input: flags (1 byte: bits 0..3 the entry's length 1..15, 0 meaning 2
 // unless bit 5 asks for the empty entry; bit 4 makes the save vanish while
 // the first card is shown), the entry, the year (2 bytes, signed), the D-Day
-// (1 byte, signed, times 7), then a save input. The empty entry matches every
-// record without a name, and each match reopens the save, so it is kept rare.
+// (1 byte, signed, times 7), then a save input. The empty entry matches
+// nobody, whatever the save holds.
 #include "fuzz_input.h"
 
 #include "codepage.h"
-#include "person_card.h"
+#include "officer_card.h"
+#include "officer_search.h"
 #include "tables.h"
 
 #include <string>
@@ -22,9 +23,9 @@ namespace {
 using namespace velo;
 using namespace velo::fuzz;
 
-bool SameCard(const PersonCard& a, const PersonCard& b) {
+bool SameCard(const OfficerCard& a, const OfficerCard& b) {
   for (const CardField& f : CardFields)
-    if (a.*(f.member) != b.*(f.member)) return false;
+    if (f.Of(a) != f.Of(b)) return false;
   return true;
 }
 
@@ -42,41 +43,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int dday = static_cast<signed char>(in.Byte()) * 7;
   // Kept between runs so that their buffers are reused.
   static std::vector<unsigned char> image;
-  static OfficerReader reader;
-  static OfficerReader memory;
+  static SaveFile memory;
   SaveImage(in.Rest(), in.RestSize(), image);
 
   std::vector<int> expected;
-  if (entry.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX)) {
+  if (!entry.empty() && entry.size() <= static_cast<std::size_t>(SEARCH_NAME_MAX)) {
     for (int i = 0; i < OFFICER_COUNT; ++i)
       if (CompactName(image, i) == entry) expected.push_back(i);
   }
 
   MemFile save("save");
   save.Write(image.data(), image.size());
-  memory.m_file.OpenBytes(image.data(), image.size());
+  memory.OpenBytes(image.data(), image.size());
 
   std::size_t shown = 0;
-  auto show = [&](const PersonCard& card) {
+  auto show = [&](const OfficerCard& card) {
     FUZZ_CHECK(shown < expected.size());
     const int officer = expected[shown];
-    FUZZ_CHECK(reader.GetOfficer() == officer);
-    FUZZ_CHECK(!reader.m_file.IsOpen());  // the save is closed while a card is up
-
-    memory.SetOfficer(officer);
-    FUZZ_CHECK(SameCard(card, CardFromRecord(memory, year, dday)));
-    FUZZ_CHECK(card.m_strNameTitle.compare(0, entry.size() + 1, entry + "(") == 0);
-    FUZZ_CHECK(!card.m_strNameTitle.empty() && card.m_strNameTitle.back() == ')');
-    FUZZ_CHECK(card.m_strDDay == (dday == 0 ? "*^^*" : dday > 0 ? std::to_string(dday) : ""));
-    for (const CardField& f : CardFields) FUZZ_CHECK_MSG(ValidUtf8(Cp949ToUtf8(card.*(f.member))), f.key);
+    OfficerRecord record(memory, officer);
+    FUZZ_CHECK(SameCard(card, CardFromRecord(record, year, dday)));
+    FUZZ_CHECK(card.nameTitle.compare(0, entry.size() + 1, entry + "(") == 0);
+    FUZZ_CHECK(!card.nameTitle.empty() && card.nameTitle.back() == ')');
+    FUZZ_CHECK(card.dDay == (dday == 0 ? "*^^*" : dday > 0 ? std::to_string(dday) : ""));
+    for (const CardField& f : CardFields) FUZZ_CHECK_MSG(ValidUtf8(Cp949ToUtf8(f.Of(card))), f.key);
 
     ++shown;
     if (vanish) save.Drop();
   };
 
   int matches = -1;
-  const int result = FindOfficer(reader, save.Path(), entry, year, dday, show, &matches);
-  FUZZ_CHECK(!reader.m_file.IsOpen());
+  const int result = FindOfficer(save.Path(), entry, year, dday, show, &matches);
   if (vanish && !expected.empty()) {
     FUZZ_CHECK(result == FIND_CANNOT_OPEN);
     FUZZ_CHECK(shown == 1 && matches == 1);
@@ -84,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result == FIND_DONE);
     FUZZ_CHECK(shown == expected.size());
     FUZZ_CHECK(matches == static_cast<int>(expected.size()));
-    FUZZ_CHECK(reader.GetOfficer() == OFFICER_COUNT);
   }
   return 0;
 }

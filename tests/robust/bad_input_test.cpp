@@ -4,22 +4,30 @@
 #include "cells.h"
 #include "column_widths.h"
 #include "layout.h"
-#include "load_save.h"
-#include "person_card.h"
+#include "column_sort.h"
+#include "officer_list.h"
+#include "officer_card.h"
+#include "officer_search.h"
 #include "robust_util.h"
 #include "save_builder.h"
+#include "save_file.h"
 #include "slots.h"
 #include "tables.h"
 #include "treasures.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 namespace velo::robust {
 namespace {
@@ -39,31 +47,28 @@ struct Shown {
 
 Shown ShowAll(const std::string& path) {
   Shown s;
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  s.result = LoadSave(reader, doc, store, path, &s.title);
-  s.year = doc.m_nYear;
-  for (int r = 0; r < store.RowCount(); ++r) s.rows.push_back(store.GetRow(r));
+  OfficerList list;
+  s.result = list.load(path);
+  s.title = list.title();
+  s.year = list.year();
+  for (int r = 0; r < list.rowCount(); ++r) s.rows.push_back(list.rows().GetRow(r));
   EXPECT_TRUE(LoadTreasureRows(path, s.treasures));
   s.description = ReadSlotDescription(path);
   return s;
 }
 
-std::vector<PersonCard> Find(const std::string& path, std::string_view name, int* result = nullptr) {
-  OfficerReader reader;
-  std::vector<PersonCard> cards;
-  const int r = FindOfficer(reader, path, name, 190, 5, [&](const PersonCard& c) { cards.push_back(c); });
+std::vector<OfficerCard> Find(const std::string& path, std::string_view name, int* result = nullptr) {
+  std::vector<OfficerCard> cards;
+  const int r = FindOfficer(path, name, 190, 5, [&](const OfficerCard& c) { cards.push_back(c); });
   if (result) *result = r;
-  EXPECT_FALSE(reader.m_file.IsOpen());
   return cards;
 }
 
-bool SameCards(const std::vector<PersonCard>& a, const std::vector<PersonCard>& b) {
+bool SameCards(const std::vector<OfficerCard>& a, const std::vector<OfficerCard>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (const CardField& f : CardFields)
-      if (a[i].*(f.member) != b[i].*(f.member)) return false;
+      if (f.Of(a[i]) != f.Of(b[i])) return false;
   return true;
 }
 
@@ -203,8 +208,8 @@ TEST_P(GarbageSave, LoadsWithReadableTextsAndNoMoreThan620Rows) {
     const auto cards = Find("Saveda03.s6", s.rows[r][0], &result);
     EXPECT_EQ(result, FIND_DONE);
     EXPECT_GE(cards.size(), 1u);
-    for (const PersonCard& card : cards)
-      for (const CardField& f : CardFields) EXPECT_TRUE(Readable(card.*(f.member))) << f.key;
+    for (const OfficerCard& card : cards)
+      for (const CardField& f : CardFields) EXPECT_TRUE(Readable(f.Of(card))) << f.key;
   }
 }
 
@@ -235,10 +240,9 @@ TEST_F(SaveWithUnassignedCodes, DecodesEveryCell) {
   save.Officer(1).RawName("\xA2\xE8" "A").StyleName("B").Status(2);
   save.Write("Saveda01.s6");
   EXPECT_TRUE(FinishesWithin(10, [] {
-    OfficerReader reader;
-    CZelDoc doc;
-    TextStore store;
-    if (LoadSave(reader, doc, store, "Saveda01.s6") != LOAD_OK || store.RowCount() != 2) return false;
+    OfficerList list;
+    if (list.load("Saveda01.s6") != LOAD_OK || list.rowCount() != 2) return false;
+    const TextStore& store = list.rows();
     for (int r = 0; r < 2; ++r)
       for (const std::string& cell : store.GetRow(r))
         if (!Readable(cell)) return false;
@@ -259,8 +263,9 @@ protected:
 };
 
 // The text a code gives: the table's entry, or "?" and the code for any other.
-std::string Expected(const char* const* table, int count, int code) {
-  return code >= 0 && code < count ? std::string(table[code]) : "?" + std::to_string(code);
+template <std::size_t N>
+std::string Expected(const std::array<std::string, N>& table, int count, int code) {
+  return code >= 0 && code < count ? table[static_cast<std::size_t>(code)] : "?" + std::to_string(code);
 }
 
 TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
@@ -280,10 +285,9 @@ TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
   for (int t = 0; t < 7; ++t) save.Treasure(t, "T" + std::to_string(t), ownedCodes[t] + 128);
   save.Write("Saveda05.s6");
 
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda05.s6"), LOAD_OK);
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda05.s6"), LOAD_OK);
+  const TextStore& store = list.rows();
 
   if (field == CodeField::Status) {
     ASSERT_EQ(store.RowCount(), 1);  // only code 2 lists
@@ -295,35 +299,35 @@ TEST_P(EveryCode, GivesItsTableEntryOrAPlaceholder) {
     SCOPED_TRACE("code " + std::to_string(code));
     const int row = code + 128;
     if (field == CodeField::Place) {
-      EXPECT_EQ(store.GetCell(row, 3), Expected(PlaceNames, PLACE_COUNT, code));
+      EXPECT_EQ(store.GetCell(row, 3), Expected(PlaceNames(), PLACE_COUNT, code));
     } else if (field == CodeField::Dream) {
-      EXPECT_EQ(store.GetCell(row, 2), Expected(DreamNames, DREAM_COUNT, code));
+      EXPECT_EQ(store.GetCell(row, 2), Expected(DreamNames(), DREAM_COUNT, code));
     }
 
     // The search shows every officer whatever its status, with the status text.
     const auto cards = Find("Saveda05.s6", NameOf(code));
     ASSERT_EQ(cards.size(), 1u);
-    const PersonCard& card = cards[0];
+    const OfficerCard& card = cards[0];
     switch (field) {
       case CodeField::Status:
-        EXPECT_EQ(card.m_strNameTitle, NameOf(code) + "(" + Expected(StatusNames, STATUS_COUNT, code) + ")");
+        EXPECT_EQ(card.nameTitle, NameOf(code) + "(" + Expected(StatusNames(), STATUS_COUNT, code) + ")");
         break;
       case CodeField::Place:
-        EXPECT_EQ(card.m_strPlace, Expected(PlaceNames, PLACE_COUNT, code));
+        EXPECT_EQ(card.place, Expected(PlaceNames(), PLACE_COUNT, code));
         break;
       case CodeField::Dream:
-        EXPECT_EQ(card.m_strDream, Expected(DreamNames, DREAM_COUNT, code));
+        EXPECT_EQ(card.dream, Expected(DreamNames(), DREAM_COUNT, code));
         break;
     }
-    for (const CardField& f : CardFields) EXPECT_TRUE(Readable(card.*(f.member))) << f.key;
+    for (const CardField& f : CardFields) EXPECT_TRUE(Readable(f.Of(card))) << f.key;
   }
 
   std::vector<TreasureRow> rows;
   ASSERT_TRUE(LoadTreasureRows("Saveda05.s6", rows));
   for (int t = 0; t < 7; ++t) {
     const int code = ownedCodes[t];
-    const std::string place = field == CodeField::Place ? Expected(PlaceNames, PLACE_COUNT, code & 0xFF)
-                                                        : std::string(PlaceNames[0]);
+    const std::string place = field == CodeField::Place ? Expected(PlaceNames(), PLACE_COUNT, code & 0xFF)
+                                                        : std::string(PlaceNames()[0]);
     EXPECT_EQ(rows[static_cast<std::size_t>(t)].owner, PadRight(place, 4) + "(" + NameOf(code) + ":)") << code;
   }
 }
@@ -376,28 +380,27 @@ TEST_P(UnreadableSlot, EveryReaderFailsAndTheListStays) {
   const std::vector<unsigned char> bytes = Sample().Data();
   Make(GetParam(), "Saveda01.s6", std::string(bytes.begin(), bytes.end()));
 
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  std::string title;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda02.s6", &title), LOAD_OK);
-  const auto rowsBefore = store.RowCount();
-  const std::string titleBefore = title;
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda02.s6"), LOAD_OK);
+  const auto rowsBefore = list.rowCount();
+  const std::string titleBefore = list.title();
 
-  EXPECT_EQ(LoadSave(reader, doc, store, "Saveda01.s6", &title), LOAD_CANNOT_OPEN);
-  EXPECT_FALSE(reader.m_file.IsOpen());
-  EXPECT_EQ(store.RowCount(), rowsBefore);
-  EXPECT_EQ(doc.m_strFileName, "Saveda02.s6");
-  EXPECT_EQ(doc.m_nSlot, 2);
-  EXPECT_EQ(doc.m_nYear, 190);
-  EXPECT_EQ(title, titleBefore);
+  EXPECT_EQ(list.load("Saveda01.s6"), LOAD_CANNOT_OPEN);
+  EXPECT_EQ(list.rowCount(), rowsBefore);
+  EXPECT_EQ(list.path(), "Saveda02.s6");
+  EXPECT_EQ(list.slot(), 2);
+  EXPECT_EQ(list.year(), 190);
+  EXPECT_EQ(list.title(), titleBefore);
 
   int result = 0;
   EXPECT_TRUE(Find("Saveda01.s6", Cp949("가나다"), &result).empty());
   EXPECT_EQ(result, FIND_CANNOT_OPEN);
   std::vector<TreasureRow> rows;
   EXPECT_FALSE(LoadTreasureRows("Saveda01.s6", rows));
-  EXPECT_FALSE(ReadSlotDescription("Saveda01.s6").has_value());  // the chooser shows "미사용"
+  EXPECT_FALSE(ReadSlotDescription("Saveda01.s6").has_value());
+  // The chooser shows "미사용" only where nothing is; anything else there cannot be read.
+  EXPECT_EQ(ReadSlot("Saveda01.s6").state,
+            GetParam() == NotAFile::Missing ? SlotState::Unused : SlotState::Unreadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSlot,
@@ -410,17 +413,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSlot,
 TEST_F(InScratchDir, SaveUnderAnotherNameIsRefused) {
   Sample().Write("Saveda02.s6");
   Sample().Write("saveda01.s6");
-  OfficerReader reader;
-  CZelDoc doc;
-  TextStore store;
-  std::string title;
-  ASSERT_EQ(LoadSave(reader, doc, store, "Saveda02.s6", &title), LOAD_OK);
-  const int rows = store.RowCount();
-  EXPECT_EQ(LoadSave(reader, doc, store, "saveda01.s6", &title), LOAD_NOT_A_SAVE);
-  EXPECT_FALSE(reader.m_file.IsOpen());
-  EXPECT_EQ(store.RowCount(), rows);
-  EXPECT_EQ(doc.m_strFileName, "saveda01.s6");
-  EXPECT_EQ(doc.m_nSlot, 2);
+  OfficerList list;
+  ASSERT_EQ(list.load("Saveda02.s6"), LOAD_OK);
+  const int rows = list.rowCount();
+  EXPECT_EQ(list.load("saveda01.s6"), LOAD_NOT_A_SAVE);
+  EXPECT_EQ(list.rowCount(), rows);
+  EXPECT_EQ(list.path(), "saveda01.s6");
+  EXPECT_EQ(list.slot(), 2);
 }
 
 // ------------------------------------------------------------- the save goes away during a search
@@ -437,11 +436,10 @@ TEST_P(SaveVanishes, SearchReportsCannotOpen) {
   save.Write("Saveda01.s6");
   if (GetParam() == Vanish::BeforeSearch) fs::remove("Saveda01.s6");
 
-  OfficerReader reader;
   int shown = 0;
   int matches = -1;
-  const int result = FindOfficer(reader, "Saveda01.s6", Cp949("가나다"), 190, 5,
-                                 [&](const PersonCard&) {
+  const int result = FindOfficer("Saveda01.s6", Cp949("가나다"), 190, 5,
+                                 [&](const OfficerCard&) {
                                    ++shown;
                                    fs::remove("Saveda01.s6");
                                    if (GetParam() == Vanish::ReplacedByFolderWhileCardShows)
@@ -451,7 +449,6 @@ TEST_P(SaveVanishes, SearchReportsCannotOpen) {
   EXPECT_EQ(result, FIND_CANNOT_OPEN);
   EXPECT_EQ(shown, GetParam() == Vanish::BeforeSearch ? 0 : 1);
   EXPECT_EQ(matches, shown);
-  EXPECT_FALSE(reader.m_file.IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(When, SaveVanishes,
@@ -564,6 +561,168 @@ INSTANTIATE_TEST_SUITE_P(Places, WidthFileAtExit,
                                            WidthSaveCase{"InMissingFolder", "no-such-folder/FindVelo.Zel", false},
                                            WidthSaveCase{"DeviceFull", "/dev/full", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------- links and special files
+
+// What stands at a name the viewer reads or writes: a link to a save, another
+// name of the same save, a link out of the folder, a dangling link, a link to a
+// device, a FIFO, a folder.
+enum class AtName { Regular, Missing, SymlinkToSave, HardLinkToSave, SymlinkToOutsideFile, DanglingSymlink,
+                    SymlinkToDevice, Fifo, Directory };
+
+const char* Name(AtName kind) {
+  switch (kind) {
+    case AtName::Regular: return "Regular";
+    case AtName::Missing: return "Missing";
+    case AtName::SymlinkToSave: return "SymlinkToSave";
+    case AtName::HardLinkToSave: return "HardLinkToSave";
+    case AtName::SymlinkToOutsideFile: return "SymlinkToOutsideFile";
+    case AtName::DanglingSymlink: return "DanglingSymlink";
+    case AtName::SymlinkToDevice: return "SymlinkToDevice";
+    case AtName::Fifo: return "Fifo";
+    case AtName::Directory: return "Directory";
+  }
+  return "?";
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The folder holds the save Saveda01.s6 and, beside it, outside/profile.txt
+// (a file of the user's that a link may point at). Makes `name` the given kind.
+void MakeAt(AtName kind, const std::string& name, const std::string& regularContent) {
+  fs::create_directory("outside");
+  std::ofstream("outside/profile.txt") << "export PATH=/usr/bin\n";
+  if (!fs::exists("Saveda01.s6")) Sample().Write("Saveda01.s6");
+  switch (kind) {
+    case AtName::Regular: std::ofstream(name, std::ios::binary) << regularContent; break;
+    case AtName::Missing: break;
+    case AtName::SymlinkToSave: fs::create_symlink("Saveda01.s6", name); break;
+    case AtName::HardLinkToSave: fs::create_hard_link("Saveda01.s6", name); break;
+    case AtName::SymlinkToOutsideFile: fs::create_symlink("outside/profile.txt", name); break;
+    case AtName::DanglingSymlink: fs::create_symlink("outside/created-by-us", name); break;
+    case AtName::SymlinkToDevice: fs::create_symlink("/dev/null", name); break;
+    case AtName::Fifo: ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); break;
+    case AtName::Directory: fs::create_directory(name); break;
+  }
+}
+
+class WidthFileWrite : public InScratchDir, public ::testing::WithParamInterface<AtName> {};
+
+// The width file is replaced by a new regular file; whatever a link there
+// pointed at keeps its bytes, and a dangling link creates nothing. A FIFO or a
+// folder of that name is left alone, without blocking.
+TEST_P(WidthFileWrite, NeverWritesThroughALink) {
+  const AtName kind = GetParam();
+  MakeAt(kind, WIDTH_FILE_NAME, std::string(24, '\x07'));
+  const std::string saveBefore = Slurp("Saveda01.s6");
+  const std::string outsideBefore = Slurp("outside/profile.txt");
+
+  const bool replaces = kind != AtName::Fifo && kind != AtName::Directory;
+  EXPECT_TRUE(FinishesWithin(10, [replaces] {
+    ColumnWidths widths = DefaultColumnWidths();
+    widths[0] = 300;
+    return SaveColumnWidths(WIDTH_FILE_NAME, widths) == replaces;
+  }));
+
+  EXPECT_EQ(Slurp("Saveda01.s6"), saveBefore);
+  EXPECT_EQ(Slurp("outside/profile.txt"), outsideBefore);
+  EXPECT_FALSE(fs::exists("outside/created-by-us"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  const fs::file_status status = fs::symlink_status(WIDTH_FILE_NAME);
+  if (replaces) {
+    ASSERT_EQ(status.type(), fs::file_type::regular);
+    const std::string bytes = Slurp(WIDTH_FILE_NAME);
+    ASSERT_EQ(bytes.size(), 24u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 255);
+    EXPECT_EQ(fs::hard_link_count(WIDTH_FILE_NAME), 1u);
+  } else {
+    EXPECT_EQ(status.type(), kind == AtName::Fifo ? fs::file_type::fifo : fs::file_type::directory);
+  }
+  // No temporary file stays behind.
+  for (const auto& entry : fs::directory_iterator("."))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WidthFileWrite,
+                         ::testing::Values(AtName::Regular, AtName::Missing, AtName::SymlinkToSave,
+                                           AtName::HardLinkToSave, AtName::SymlinkToOutsideFile,
+                                           AtName::DanglingSymlink, AtName::SymlinkToDevice, AtName::Fifo,
+                                           AtName::Directory),
+                         [](const auto& info) { return std::string(Name(info.param)); });
+
+struct ReadCase {
+  AtName kind;
+  bool reads;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << Name(c.kind); }
+
+class ReadThroughName : public InScratchDir, public ::testing::WithParamInterface<ReadCase> {};
+
+// Reading takes a regular file, through links too, and refuses a device or
+// FIFO without blocking: the save, the slot header and the width file alike.
+TEST_P(ReadThroughName, ReadsOnlyRegularFiles) {
+  const ReadCase& c = GetParam();
+  const std::vector<unsigned char> sample = Sample().Data();
+  MakeAt(c.kind, "Saveda02.s6", std::string(sample.begin(), sample.end()));
+  MakeAt(c.kind, WIDTH_FILE_NAME, std::string(24, '\x07'));
+  EXPECT_TRUE(FinishesWithin(10, [&c] {
+    SaveFile file;
+    if (file.Open("Saveda02.s6") != c.reads) return false;
+    if (c.reads && file.Size() != SAVE_MIN_SIZE) return false;
+    const SlotInfo slot = ReadSlot("Saveda02.s6");
+    if ((slot.state == SlotState::Used) != c.reads) return false;
+    if (c.reads && slot.description.size() != static_cast<std::size_t>(DESCRIPTION_SIZE)) return false;
+    std::vector<TreasureRow> rows;
+    if (LoadTreasureRows("Saveda02.s6", rows) != c.reads) return false;
+    ColumnWidths widths = DefaultColumnWidths();
+    return LoadColumnWidths(WIDTH_FILE_NAME, widths) == c.reads;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadThroughName,
+                         ::testing::Values(ReadCase{AtName::Regular, true}, ReadCase{AtName::SymlinkToSave, true},
+                                           ReadCase{AtName::HardLinkToSave, true},
+                                           ReadCase{AtName::DanglingSymlink, false},
+                                           ReadCase{AtName::SymlinkToDevice, false}, ReadCase{AtName::Fifo, false},
+                                           ReadCase{AtName::Directory, false}),
+                         [](const auto& info) { return std::string(Name(info.param.kind)); });
+
+// A name swapped for a FIFO between any check and the open: a second thread
+// exchanges the save and a FIFO over and over while every reader opens the
+// name. No open may block; each either reads the whole save or refuses.
+TEST_F(InScratchDir, NameSwappedForAFifoNeverBlocks) {
+  Sample().Write("Saveda01.s6");
+  ASSERT_EQ(mkfifo("swap", 0644), 0);
+  std::ofstream(WIDTH_FILE_NAME, std::ios::binary) << std::string(24, '\x07');
+  ASSERT_EQ(mkfifo("swap-widths", 0644), 0);
+  EXPECT_TRUE(FinishesWithin(60, [] {
+    std::atomic<bool> stop{false};
+    std::thread swapper([&stop] {
+      while (!stop) {
+        renameat2(AT_FDCWD, "Saveda01.s6", AT_FDCWD, "swap", RENAME_EXCHANGE);
+        renameat2(AT_FDCWD, WIDTH_FILE_NAME, AT_FDCWD, "swap-widths", RENAME_EXCHANGE);
+      }
+    });
+    bool consistent = true;
+    for (int i = 0; i < 400 && consistent; ++i) {
+      SaveFile file;
+      if (file.Open("Saveda01.s6") && file.Size() != SAVE_MIN_SIZE) consistent = false;
+      const SlotInfo slot = ReadSlot("Saveda01.s6");
+      if (slot.state == SlotState::Unused) consistent = false;
+      std::vector<TreasureRow> rows;
+      LoadTreasureRows("Saveda01.s6", rows);
+      ColumnWidths widths = DefaultColumnWidths();
+      if (LoadColumnWidths(WIDTH_FILE_NAME, widths) && widths[0] != 7) consistent = false;
+    }
+    stop = true;
+    swapper.join();
+    return consistent;
+  }));
+}
 
 }  // namespace
 }  // namespace velo::robust

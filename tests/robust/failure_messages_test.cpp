@@ -116,6 +116,8 @@ TEST_P(ExportFailure, EndsInItsStatusAndMessage) {
     EXPECT_EQ(run.out, c.out);
   }
   EXPECT_TRUE(Readable(run.err));
+  EXPECT_TRUE(fuzz::ValidUtf8(run.err)) << run.err;
+  for (const char control : {'\x1b', '\x07'}) EXPECT_EQ(run.err.find(control), std::string::npos) << run.err;
 }
 
 const char kCannotReadFile[] = "Saveda01.s6: 화일을 읽을수가 없습니다.\n";
@@ -148,7 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                     kCannotWrite, ""},
         FailureCase{"CardToAFullDisk", Setup::GoodSave, {"--find", "가나다", "Saveda01.s6"}, true, 2, kCannotWrite,
                     ""},
-        FailureCase{"QuizToAFullDisk", Setup::None, {"--quiz"}, true, 2, kCannotWrite, ""}),
+        FailureCase{"QuizToAFullDisk", Setup::None, {"--quiz"}, true, 2, kCannotWrite, ""},
+        // Names and paths echoed in a message show control characters and
+        // stray bytes as U+FFFD: they cannot drive the terminal.
+        FailureCase{"PathWithAnEscapeSequence", Setup::None, {"--list", "\x1b[2J.s6"}, false, 2,
+                    "findvelo: \xEF\xBF\xBD[2J.s6: 화일을 읽을수가 없습니다.", ""},
+        FailureCase{"PathNotUtf8", Setup::None, {"--treasures", "bad\xFF.s6"}, false, 2,
+                    "findvelo: bad\xEF\xBF\xBD.s6: 자료를 읽을수가 없습니다.", ""},
+        FailureCase{"NameWithATitleSequence", Setup::GoodSave, {"--find", "\x1b]0;x\x07", "Saveda01.s6"}, false, 1,
+                    "findvelo: \xEF\xBF\xBD]0;x\xEF\xBF\xBD은(는) 존재하지 않습니다.", ""},
+        FailureCase{"UnknownOptionWithAnEscape", Setup::None, {"--x\x1b[31m"}, false, 2,
+                    "unknown option '--x\xEF\xBF\xBD[31m'", ""},
+        FailureCase{"FolderWithAnEscape", Setup::None, {"-C", "no\x1b[31m", "--quiz"}, false, 2,
+                    "cannot use folder no\xEF\xBF\xBD[31m:", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An empty or cut save is no failure: it lists what it holds (nobody).

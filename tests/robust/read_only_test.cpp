@@ -4,9 +4,18 @@
 // toggles, a dropped file, exit), and afterwards every save has the same bytes
 // and modification time, nothing in the folder was opened for writing but the
 // width file, and outside it only the settings file was written.
-#include "dialogs.h"
-#include "framework.h"
+#include "about_dialog.h"
+#include "dialog_support.h"
+#include "farewell_dialog.h"
+#include "name_search_dialog.h"
+#include "officer_card_dialog.h"
+#include "quiz_answers_dialog.h"
+#include "slot_chooser_dialog.h"
+#include "treasure_catalog_dialog.h"
+#include "application.h"
+#include "commands.h"
 #include "main_window.h"
+#include "officer_table_view.h"
 #include "save_builder.h"
 
 #include <QAbstractButton>
@@ -173,25 +182,25 @@ private:
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
       log.push_back("message: " + box->text());
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click(); else box->reject();
-    } else if (auto* chooser = qobject_cast<ui::CFileLoadDlg*>(w)) {
-      log.push_back("CFileLoadDlg");
-      QPushButton* button = chooser->SlotButton(nextSlot);
+    } else if (auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w)) {
+      log.push_back("SlotChooserDialog");
+      QPushButton* button = chooser->slotButton(nextSlot);
       if (button != nullptr && button->isEnabled()) button->click(); else chooser->reject();
-    } else if (auto* entry = qobject_cast<ui::CSearch*>(w)) {
-      log.push_back("CSearch");
-      entry->m_edName->setText(nextName);  // typed Korean, as an input method would commit it
-      entry->m_btnExecute->click();
-    } else if (auto* card = qobject_cast<ui::CPersonDlg*>(w)) {
-      log.push_back("CPersonDlg");
+    } else if (auto* entry = qobject_cast<ui::NameSearchDialog*>(w)) {
+      log.push_back("NameSearchDialog");
+      entry->nameEdit()->setText(nextName);  // typed Korean, as an input method would commit it
+      entry->executeButton()->click();
+    } else if (auto* card = qobject_cast<ui::OfficerCardDialog*>(w)) {
+      log.push_back("OfficerCardDialog");
       ++cardsSeen;
       QTest::keyClick(card, Qt::Key_Escape);
-    } else if (auto* quiz = qobject_cast<ui::CQuizDlg*>(w)) {
-      log.push_back("CQuizDlg");
-      for (int i = 0; i < quiz->m_cbQuestion->count(); i += 7) quiz->m_cbQuestion->setCurrentIndex(i);
+    } else if (auto* quiz = qobject_cast<ui::QuizAnswersDialog*>(w)) {
+      log.push_back("QuizAnswersDialog");
+      for (int i = 0; i < quiz->questionBox()->count(); i += 7) quiz->questionBox()->setCurrentIndex(i);
       quiz->reject();
-    } else if (auto* catalog = qobject_cast<ui::CBomulDlg*>(w)) {
-      log.push_back("CBomulDlg");
-      treasureRowsSeen = catalog->m_lcTreasure->topLevelItemCount();
+    } else if (auto* catalog = qobject_cast<ui::TreasureCatalogDialog*>(w)) {
+      log.push_back("TreasureCatalogDialog");
+      treasureRowsSeen = catalog->treasureList()->topLevelItemCount();
       catalog->reject();
     } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
       log.push_back(QString::fromLatin1(w->metaObject()->className()));
@@ -242,29 +251,29 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
 
   {
     Operator op;
-    CZelApp app;
-    QVERIFY(app.InitInstance(QStringLiteral("Saveda02.s6")));  // the command line's document
-    CMainFrame* frame = app.MainFrame();
-    QObject::disconnect(frame, &CMainFrame::closed, qApp, nullptr);  // the test goes on after the exit
-    CZelView* view = frame->View();
+    Application app;
+    QVERIFY(app.start(QStringLiteral("Saveda02.s6")));  // the command line's document
+    MainWindow* frame = app.mainWindow();
+    QObject::disconnect(frame, &MainWindow::closed, qApp, nullptr);  // the test goes on after the exit
+    OfficerTableView* view = frame->view();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
 
     // Open slot 1, then step and reload.
     op.nextSlot = 1;
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
-    QCOMPARE(view->IsLoaded(), 1);
-    QVERIFY(view->Store().RowCount() > 0);
-    for (int i = 0; i < 6; ++i) QVERIFY(frame->RunCommand(ID_FILE_NEXT));
-    for (int i = 0; i < 7; ++i) QVERIFY(frame->RunCommand(ID_FILE_PREV));
-    QVERIFY(frame->RunCommand(ID_FILE_RELOAD));
+    QVERIFY(frame->runCommand(Command::Open));
+    QCOMPARE(frame->isSaveLoaded(), true);
+    QVERIFY(frame->officerList().rowCount() > 0);
+    for (int i = 0; i < 6; ++i) QVERIFY(frame->runCommand(Command::OpenNext));
+    for (int i = 0; i < 7; ++i) QVERIFY(frame->runCommand(Command::OpenPrevious));
+    QVERIFY(frame->runCommand(Command::Reload));
     op.nextSlot = 0;  // a chooser left with Escape
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
+    QVERIFY(frame->runCommand(Command::Open));
     op.nextSlot = 9;  // the cut save
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
-    QCOMPARE(view->IsLoaded(), 1);
+    QVERIFY(frame->runCommand(Command::Open));
+    QCOMPARE(frame->isSaveLoaded(), true);
     op.nextSlot = 3;
-    QVERIFY(frame->RunCommand(ID_FILE_OPEN));
-    QVERIFY(view->Store().RowCount() > 1);
+    QVERIFY(frame->runCommand(Command::Open));
+    QVERIFY(frame->officerList().rowCount() > 1);
 
     // Every column sorted both ways by clicks on its header.
     QHeaderView* header = view->horizontalHeader();
@@ -287,37 +296,38 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     QCOMPARE(op.cardsSeen, 2);
 
     // The search, by both ids: a name on the list, a name nobody has.
-    op.nextName = ui::FromCp949(view->Store().GetCell(0, 0));
-    QVERIFY(frame->RunCommand(ID_TOOLS_SEARCH));
+    op.nextName = ui::fromCp949(frame->officerList().rows().GetCell(0, 0));
+    QVERIFY(frame->runCommand(Command::ShowSearch));
     QVERIFY(op.cardsSeen >= 3);
     op.nextName = QStringLiteral("아무도없는이름");
-    QVERIFY(frame->RunCommand(ID_MENU_SEARCH));
+    QVERIFY(frame->runCommand(Command::ShowSearchFromMenu));
 
     // Catalog, quiz, About and the bar toggles.
-    QVERIFY(frame->RunCommand(ID_TOOLS_ITEM));
+    QVERIFY(frame->runCommand(Command::ShowTreasures));
     QCOMPARE(op.treasureRowsSeen, 36);
-    QVERIFY(frame->RunCommand(ID_MENU_ITEM));
-    QVERIFY(frame->RunCommand(ID_TOOLS_QUIZ));
-    QVERIFY(frame->RunCommand(ID_MENU_QUIZ));
-    QVERIFY(frame->RunCommand(ID_APP_ABOUT));
-    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR})
-      QVERIFY(frame->RunCommand(id));
+    QVERIFY(frame->runCommand(Command::ShowTreasuresFromMenu));
+    QVERIFY(frame->runCommand(Command::ShowQuiz));
+    QVERIFY(frame->runCommand(Command::ShowQuizFromMenu));
+    QVERIFY(frame->runCommand(Command::ShowAbout));
+    for (Command id : {Command::ToggleToolBar, Command::ToggleToolBar, Command::ToggleStatusBar, Command::ToggleStatusBar})
+      QVERIFY(frame->runCommand(Command(id)));
 
-    // Files dropped on the window take the document-opening path.
-    QVERIFY(frame->OpenDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())));
-    QVERIFY(frame->OpenDocumentFile(QStringLiteral("link.s6")));
+    // Files dropped on the window load as Open loads; a link with another
+    // name is not a save.
+    QCOMPARE(frame->openDocumentFile(QString::fromStdString((game / "Saveda05.s6").string())), 0);
+    QCOMPARE(frame->openDocumentFile(QStringLiteral("link.s6")), -2);
 
     // A column dragged wide, so that the width file has something to say; then exit.
     header->resizeSection(0, 300);
-    QVERIFY(frame->RunCommand(ID_APP_EXIT));
-    QTRY_VERIFY(view->IsDestroyed());
+    QVERIFY(frame->runCommand(Command::Exit));
+    QTRY_VERIFY(frame->exitSequenceDone());
 
-    QCOMPARE(op.Count("CFileLoadDlg"), 4);
-    QVERIFY(op.Count("CSearch") == 2);
-    QCOMPARE(op.Count("CBomulDlg"), 2);
-    QCOMPARE(op.Count("CQuizDlg"), 2);
-    QCOMPARE(op.Count("velo::ui::CAboutDlg"), 1);
-    QCOMPARE(op.Count("velo::ui::CEndDlg"), 1);
+    QCOMPARE(op.Count("SlotChooserDialog"), 4);
+    QVERIFY(op.Count("NameSearchDialog") == 2);
+    QCOMPARE(op.Count("TreasureCatalogDialog"), 2);
+    QCOMPARE(op.Count("QuizAnswersDialog"), 2);
+    QCOMPARE(op.Count("velo::ui::AboutDialog"), 1);
+    QCOMPARE(op.Count("velo::ui::FarewellDialog"), 1);
     QVERIFY(op.Count(QStringLiteral("message: 아무도없는이름은(는) 존재하지 않습니다.")) == 1);
   }
   QCoreApplication::processEvents();
@@ -340,10 +350,15 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
   QCOMPARE(after.at("FindVelo.Zel").bytes.size(), std::size_t{24});
   QCOMPARE(static_cast<unsigned char>(after.at("FindVelo.Zel").bytes[0]), 255);  // 300 kept as 255
 
-  // Nothing in the folder was even opened for writing but the width file.
+  // Nothing in the folder was even opened for writing but the width file and
+  // the temporary file that is renamed over it (".FindVelo.Zel." and 8 letters).
   if (watch.Works()) {
-    const std::set<std::string> written = watch.Drain();
-    QCOMPARE(Join(written), QStringLiteral("FindVelo.Zel"));
+    std::set<std::string> written;
+    for (const std::string& name : watch.Drain()) {
+      const bool temporary = name.size() == 22 && name.rfind(".FindVelo.Zel.", 0) == 0;
+      written.insert(temporary ? std::string("(its temporary file)") : name);
+    }
+    QCOMPARE(Join(written), QStringLiteral("(its temporary file), FindVelo.Zel"));
   }
 
   // Outside the folder: the settings file and nothing else.

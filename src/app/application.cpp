@@ -1,0 +1,89 @@
+#include "application.h"
+
+#include "app_icon.h"
+#include "dialog_support.h"
+#include "font_check.h"
+#include "main_window.h"
+#include "messages.h"
+#include "officer_list.h"
+#include "recent_files.h"
+#include "regular_file.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <filesystem>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+namespace velo::app {
+
+Application::Application(QObject* parent) : QObject(parent) {
+  SetProfileNames();
+  QApplication::setWindowIcon(res::AppIcon());
+  // Lets docks and task bars match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(res::DesktopId());
+  // The program ends when the main window's exit sequence is over, not when
+  // the farewell dialog (the last window) closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+bool Application::start(const QString& file) {
+  return start(file.isEmpty() ? std::string() : QFile::encodeName(file).toStdString());
+}
+
+bool Application::start(const std::string& file) {
+  RecentFiles();  // the profile is read once at start
+  // A named save's folder is entered before the window exists, so that the
+  // list starts with the width file of that folder.
+  // A name that is no regular file is refused before anything changes, and
+  // the message names it as it was given.
+  if (!file.empty() && ProbeRegularFile(file) != FileStatus::Ok) {
+    ui::showMessage(ui::fromUtf8(msg::kCannotOpenDocument) + ui::printablePath(file));
+    return false;
+  }
+  // The name is made absolute first: entering the folder changes what a
+  // relative name would mean.
+  std::error_code ec;
+  const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
+  if (!path.empty()) EnterFolderOfSave(path);
+  m_mainWindow = std::make_unique<MainWindow>();
+  MainWindow* window = m_mainWindow.get();
+  if (!path.empty() && window->openDocumentFile(path) == LOAD_CANNOT_OPEN) {
+    m_mainWindow.reset();
+    return false;
+  }
+
+  connect(window, &MainWindow::closed, qApp, &QCoreApplication::quit);
+  // Logging off or shutting down closes the window the usual way; should the
+  // program be told to quit some other way, the exit sequence still runs.
+#if QT_CONFIG(sessionmanager)
+  connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager&) { window->close(); });
+#endif
+  connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { window->runExitSequence(); });
+
+  window->show();
+  WarnIfNoHangulFont();
+  return true;
+}
+
+void Application::quitWhenIdle() {
+  if (m_mainWindow == nullptr) return;
+  QTimer::singleShot(0, this, &Application::endWithoutFarewell);
+}
+
+void Application::endWithoutFarewell() {
+  if (MainWindow* window = m_mainWindow.get()) {
+    window->setShowFarewell(false);
+    window->close();  // the exit sequence, unless it already ran
+  }
+  // Also when the exit sequence already ran and a farewell is up, or a modal
+  // dialog holds the close back: every event loop ends.
+  QCoreApplication::quit();
+}
+
+}  // namespace velo::app

@@ -1,0 +1,83 @@
+#include "officer_table_view.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace velo::app {
+
+namespace {
+int PrimaryScreenWidth() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry().width() : 0;
+}
+}  // namespace
+
+OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) : QTableView(parent) {
+  setModel(model);
+  setAccessibleName(QStringLiteral("장수 목록"));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSortingEnabled(false);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setDragEnabled(false);
+  setAcceptDrops(false);
+
+  QHeaderView* rows = verticalHeader();
+  rows->setVisible(false);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(fontMetrics().height() + 4);
+
+  QHeaderView* columns = horizontalHeader();
+  columns->setSectionsClickable(true);
+  columns->setSortIndicatorShown(false);
+  columns->setHighlightSections(false);
+  columns->setStretchLastSection(false);
+  columns->setSectionsMovable(false);
+  columns->setDefaultAlignment(Qt::AlignCenter);
+  columns->setMinimumSectionSize(0);
+  columns->setSectionResizeMode(QHeaderView::Interactive);
+  const ColumnWidths widths = initialColumnWidths(PrimaryScreenWidth());
+  for (int k = 0; k < COLUMN_COUNT; ++k) columns->resizeSection(k, widths[k]);
+  connect(columns, &QHeaderView::sectionClicked, this, &OfficerTableView::columnClicked);
+}
+
+ColumnWidths OfficerTableView::initialColumnWidths(int screenWidth) {
+  ColumnWidths widths = DefaultColumnWidths();
+  ApplyScreenRule(widths, screenWidth);
+  LoadColumnWidths(WIDTH_FILE_NAME, widths);
+  return widths;
+}
+
+ColumnWidths OfficerTableView::columnWidths() const {
+  ColumnWidths widths{};
+  for (int k = 0; k < COLUMN_COUNT; ++k) widths[k] = horizontalHeader()->sectionSize(k);
+  return widths;
+}
+
+void OfficerTableView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex hit = indexAt(event->position().toPoint());
+  if (hit.isValid()) emit cardRequested(hit.row());
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void OfficerTableView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), QModelIndex())) {
+      event->accept();
+      emit cardRequested(current.row());
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace velo::app

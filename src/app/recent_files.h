@@ -1,0 +1,36 @@
+// The recent-file list, kept in the standard profile: an INI file in the user's configuration folder that
+// keeps the recent-file list. No menu shows the list; the viewer itself stores
+// nothing else there.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velo::app {
+
+inline constexpr int RECENT_FILE_COUNT = 4;
+
+// Sets the organisation and application names that place the profile
+// (<config folder>/findvelo/findvelo.ini).
+void SetProfileNames();
+
+// The profile's file: <config folder>/findvelo/findvelo.ini unless another
+// was set (tests keep theirs in a temporary folder).
+QString ProfilePath();
+void SetProfilePath(const QString& path);
+
+// Whether the profile may be read and written: it is a regular file, a link
+// to one, or not there yet. A FIFO, device, folder or dangling link there is
+// left alone (neither read, which could block, nor replaced); the program then
+// runs with an empty list. Checked before every read and write.
+bool ProfileUsable();
+
+// The recent files, most recent first (at most RECENT_FILE_COUNT); empty when
+// the profile is not usable.
+QStringList RecentFiles();
+// Puts `path` (made absolute) at the top of the list, dropping an older copy
+// of it and whatever falls off the end, and writes the list (not when the
+// profile is not usable).
+void AddToRecentFileList(const QString& path);
+
+}  // namespace velo::app

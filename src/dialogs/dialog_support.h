@@ -1,0 +1,32 @@
+// What the windows share: code page 949 texts on screen, the application's
+// message box and the fonts the dialogs ask for.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace velo::ui {
+
+// Decodes code page 949 bytes for display (bad bytes show as U+FFFD).
+QString fromCp949(std::string_view bytes);
+// A text of the program, written in UTF-8 in the source.
+inline QString fromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
+// A name from outside (a path, an entry) made fit to show in a message: every
+// control character (C0, DEL, C1) becomes U+FFFD, as in the export's tables.
+QString printable(const QString& text);
+// A path as the file system spells it, decoded for display the same way
+// (bytes that are not UTF-8 show as U+FFFD).
+QString printablePath(const std::string& bytes);
+
+// A modal message box with an OK button, captioned with the application title
+// ("Velo 장수 탐색기"), over the active window.
+void showMessage(const QString& text);
+
+// The font a dialog asks for ("MS Sans Serif", "굴림", "Verdana"), falling back
+// to an installed Korean font when the family is not there.
+QFont dialogFont(const QString& family, int pointSize);
+
+}  // namespace velo::ui

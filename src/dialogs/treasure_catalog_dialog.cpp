@@ -1,0 +1,63 @@
+#include "treasure_catalog_dialog.h"
+
+#include "dialog_support.h"
+#include "messages.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace velo::ui {
+
+TreasureCatalogDialog::TreasureCatalogDialog(QWidget* parent)
+    : FixedLayoutDialog(fromUtf8("보물도감"), QStringLiteral("MS Sans Serif"), 8, 164, 154, parent) {
+  m_treasureList = new QTreeWidget(this);
+  place(m_treasureList, 7, 7, 148, 140);
+  m_treasureList->setAccessibleName(fromUtf8("보물 목록"));
+  m_treasureList->setRootIsDecorated(false);
+  m_treasureList->setItemsExpandable(false);
+  m_treasureList->setUniformRowHeights(true);
+  m_treasureList->setSortingEnabled(false);
+  m_treasureList->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_treasureList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_treasureList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_treasureList->header()->setSectionsClickable(false);
+  m_treasureList->header()->setSectionsMovable(false);
+  m_treasureList->header()->setStretchLastSection(false);
+  m_treasureList->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // No columns until there are rows to show.
+  m_treasureList->setColumnCount(0);
+  m_treasureList->setHeaderHidden(true);
+  m_treasureList->setFocus(Qt::OtherFocusReason);
+}
+
+void TreasureCatalogDialog::setRows(const std::vector<TreasureRow>& rows) {
+  m_treasureList->clear();
+  m_treasureList->setColumnCount(2);
+  m_treasureList->setHeaderLabels({fromUtf8("아이템"), fromUtf8("소재(소유자)")});
+  m_treasureList->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+  m_treasureList->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+  m_treasureList->setColumnWidth(0, 90);
+  m_treasureList->setColumnWidth(1, 180);
+  m_treasureList->setHeaderHidden(false);
+
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<int>(rows.size()));
+  for (const TreasureRow& row : rows) {
+    auto* item = new QTreeWidgetItem({fromCp949(row.item), fromCp949(row.owner)});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren);
+    items.append(item);
+  }
+  m_treasureList->addTopLevelItems(items);
+}
+
+int runTreasureCatalog(const std::string& path) {
+  TreasureCatalogDialog catalog;
+  std::vector<TreasureRow> rows;
+  if (LoadTreasureRows(path, rows))
+    catalog.setRows(rows);
+  else
+    showMessage(fromUtf8(msg::kCannotReadData));
+  return catalog.exec();
+}
+
+}  // namespace velo::ui

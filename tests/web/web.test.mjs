@@ -1,0 +1,445 @@
+// The web edition in a real browser: real clicks and keys on the page built
+// from the core, compared with the native export's JSON for the same saves.
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, removeSaves, startBrowser, writeSaves,
+} from './browser.mjs';
+
+const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
+  'Saveda08.s6', 'Saveda10.s6'];
+
+let browser;
+let saves;
+const slotPaths = () => SLOTS.map((name) => join(saves.game, name));
+
+before(async () => {
+  saves = writeSaves();
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  if (saves) removeSaves(saves);
+  // Nothing the page did reached for the network.
+  assert.deepEqual(browser?.networkAttempts ?? [], []);
+});
+
+// A page with the test game folder given through the file picker and one slot open.
+async function pageWithSlot(file, options) {
+  const page = await openPage(browser, options);
+  await chooseFiles(page, slotPaths());
+  await pickSlot(page, file);
+  return page;
+}
+
+const dialog = (page, name) => page.getByRole('dialog', { name });
+const listExport = (file, sorts = []) =>
+  exportJson('-C', saves.game, '--list', file, ...sorts.flatMap((c) => ['--sort', String(c)]));
+
+describe('slot chooser', () => {
+  test('lists the ten slots: used with their description, unused disabled, each named by its file first', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, slotPaths());
+    const chooser = dialog(page, '화일 읽기');
+    for (let slot = 1; slot <= 10; ++slot) {
+      const file = `Saveda${String(slot).padStart(2, '0')}.s6`;
+      const button = chooser.getByRole('button', { name: new RegExp(`^${file.replace('.', '\\.')}`) });
+      const description = saves.descriptions.get(slot);
+      if (description === undefined) {
+        assert.equal(await button.locator('.description').textContent(), '미사용', file);
+        assert.equal(await button.isDisabled(), true, file);
+      } else {
+        assert.equal(await button.locator('.description').textContent(), description, file);
+        assert.equal(await button.isEnabled(), true, file);
+      }
+    }
+    // The first used slot has the focus; Escape closes the chooser and loads nothing.
+    assert.equal(await page.evaluate(() => document.activeElement.textContent.startsWith('Saveda01.s6')), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await chooser.isVisible(), false);
+    assert.equal(await page.locator('#cmd-reload').isDisabled(), true);
+  });
+
+  test('Enter on a slot button opens that slot', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, slotPaths());
+    await page.waitForFunction(() => document.activeElement?.textContent.startsWith('Saveda01.s6'));
+    await page.keyboard.press('Tab');  // from slot 1 to slot 2
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#officers tbody tr'));
+    assert.match(await page.title(), /^Saveda02\(194년 07월\) - Velo 장수탐색기$/);
+  });
+});
+
+describe('officer list', () => {
+  test('every test save shows the export\'s 24 headers and rows, text for text', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, slotPaths());
+    for (const file of SLOTS) {
+      if (file !== SLOTS[0]) await page.keyboard.press('Control+O');
+      await pickSlot(page, file);
+      const shown = await readList(page);
+      const expected = listExport(file);
+      assert.equal(shown.columns.length, 24);
+      assert.deepEqual(shown.columns, expected.columns, file);
+      assert.deepEqual(shown.rows, expected.rows, file);
+    }
+    // The extended syllable (8C 63) and markup characters come through as text.
+    await page.keyboard.press('Control+O');
+    await pickSlot(page, 'Saveda04.s6');
+    const names = (await readList(page)).rows.map((row) => row[0]);
+    assert.ok(names.includes('똠방각'), names.join(','));
+    assert.ok(names.includes('<b>&lt;'), names.join(','));
+    assert.equal(await page.locator('#officers b').count(), 0);
+  });
+
+  const clickCases = [
+    { name: 'a number column once: highest first', clicks: [9] },
+    { name: 'a number column twice: lowest first', clicks: [9, 9] },
+    { name: 'the name column: ascending, equal names keep their order', clicks: [0] },
+    { name: 'an average, then another column', clicks: [7, 7, 3] },
+    { name: 'growth type, then maximum force (ties)', clicks: [23, 15] },
+    { name: 'the age three times', clicks: [4, 4, 4] },
+  ];
+  test('header clicks sort as the export', async (t) => {
+    const page = await pageWithSlot('Saveda04.s6');
+    for (const file of ['Saveda04.s6', 'Saveda10.s6']) {
+      await page.keyboard.press('Control+O');
+      await pickSlot(page, file);
+      for (const { name, clicks } of clickCases) {
+        await t.test(`${file}: ${name}`, async () => {
+          // Reload gives the save's own order and fresh directions.
+          await page.keyboard.press('Control+R');
+          await page.waitForFunction(() => !document.querySelector('#officers th[aria-sort]'));
+          for (const column of clicks) await page.locator('#officers thead th').nth(column).getByRole('button').click();
+          assert.deepEqual((await readList(page)).rows, listExport(file, clicks).rows);
+        });
+      }
+    }
+  });
+
+  test('the header shows the direction of the last sort, and a new load clears it', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    const th = (c) => page.locator('#officers thead th').nth(c);
+    await th(9).getByRole('button').click();
+    assert.equal(await th(9).getAttribute('aria-sort'), 'descending');
+    await th(9).getByRole('button').click();
+    assert.equal(await th(9).getAttribute('aria-sort'), 'ascending');
+    // Keyboard: the header buttons are in the tab order.
+    await th(0).getByRole('button').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await th(0).getAttribute('aria-sort'), 'ascending');
+    assert.equal(await th(9).getAttribute('aria-sort'), null);
+    await page.keyboard.press('Control+R');
+    await page.waitForFunction(() => !document.querySelector('#officers th[aria-sort]'));
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda01.s6').rows);
+  });
+});
+
+describe('cards', () => {
+  test('double-click and Enter open the card of the row as it stands, with the row\'s texts', async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    await page.locator('#officers thead th').nth(15).getByRole('button').click();
+    const rows = listExport('Saveda04.s6', [15]).rows;
+    const dday = exportJson('--find', '똠방각', join(saves.game, 'Saveda04.s6')).cards[0].DDay;
+
+    const check = async (row) => {
+      const card = await readCard(page);
+      const cells = rows[row];
+      assert.equal(card.NameTitle, cells[1] ? `${cells[0]}(${cells[1]})` : cells[0]);
+      assert.deepEqual(
+        [card.Dream, card.Place, card.Age, card.DebutYear, card.BirthYear, card.Growth],
+        [cells[2], cells[3], cells[4], cells[5], cells[6], cells[23]]);
+      assert.deepEqual([1, 2, 3, 4, 5].map((k) => card[`CurAbility${k}`]), cells.slice(8, 13));
+      assert.deepEqual([1, 2, 3, 4, 5].map((k) => card[`MaxAbility${k}`]), cells.slice(14, 19));
+      assert.equal(card.CurTitle, `현재능력:${cells[7]}`);
+      assert.equal(card.MaxTitle, `최고능력:${cells[13]}`);
+      assert.equal(card.Other, `불만도:***    야망:${cells[19]}/15    의리:${cells[20]}/15    용맹:${cells[21]}/7    냉정:${cells[22]}/7    `);
+      assert.equal(card.DDay, dday);
+      assert.equal(Object.keys(card).length, 21);
+    };
+
+    const card = dialog(page, '장수정보');
+    const closeCard = async () => {
+      await page.keyboard.press('Escape');
+      await card.waitFor({ state: 'hidden' });
+      await page.waitForFunction(() => document.activeElement?.closest('#rows tr'));
+    };
+    await page.locator('#officers tbody tr').nth(2).dblclick();
+    await card.waitFor();
+    await check(2);
+    // The focus is back on the row; arrow keys move it, Enter opens the card.
+    await closeCard();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await card.waitFor();
+    await check(4);
+    await closeCard();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await card.waitFor();
+    await check(rows.length - 1);
+  });
+});
+
+describe('search', () => {
+  const found = [
+    { name: 'two listed and one dead officer of one name', entry: '조운', count: 3 },
+    { name: 'a name with an extended syllable', entry: '똠방각', count: 1 },
+  ];
+  for (const { name, entry, count } of found) test(`${name}: every match in turn, equal to the export's cards`, async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    const expected = exportJson('--find', entry, join(saves.game, 'Saveda04.s6')).cards;
+    assert.equal(expected.length, count);
+    await page.keyboard.press('Control+S');
+    await page.keyboard.type(entry);
+    await page.keyboard.press('Enter');
+    for (let k = 0; k < expected.length; ++k) {
+      await dialog(page, '장수정보').waitFor();
+      assert.deepEqual(await readCard(page), expected[k], `card ${k + 1}`);
+      assert.equal(await page.locator('#card-count').textContent(), count > 1 ? `${k + 1} / ${count}` : '');
+      await page.keyboard.press('Escape');
+    }
+    assert.equal(await page.locator('dialog[open]').count(), 0);
+  });
+
+  const notFound = [
+    { name: 'a name nobody has', entry: '아무개' },
+    { name: 'a name with no code page 949 form', entry: 'Ω😀' },
+    { name: 'a name longer than any stored one', entry: '가나다라마바사' },
+  ];
+  for (const { name, entry } of notFound) {
+    test(`${name}: the not-found message`, async () => {
+      const page = await pageWithSlot('Saveda01.s6');
+      await page.locator('#cmd-search').click();
+      await dialog(page, '장수찾기').getByRole('textbox', { name: '찾을 장수이름' }).fill(entry);
+      await dialog(page, '장수찾기').getByRole('button', { name: '실 행' }).click();
+      const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
+      await message.waitFor();
+      assert.equal(await page.locator('#message-text').textContent(), `${entry}은(는) 존재하지 않습니다.`);
+      await page.keyboard.press('Enter');
+      assert.equal(await message.isVisible(), false);
+    });
+  }
+});
+
+describe('reference dialogs', () => {
+  test('the treasure catalog equals the export', async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    await page.keyboard.press('Control+I');
+    const catalog = dialog(page, '보물도감');
+    await catalog.waitFor();
+    const shown = await page.evaluate(() => ({
+      columns: Array.from(document.querySelectorAll('#treasures thead th'), (th) => th.textContent),
+      rows: Array.from(document.querySelector('#treasures').tBodies[0].rows, (tr) => Array.from(tr.cells, (td) => td.textContent)),
+    }));
+    assert.deepEqual(shown, exportJson('--treasures', join(saves.game, 'Saveda04.s6')));
+  });
+
+  test('the quiz answers equal the export for every question, chosen with the keyboard', async () => {
+    const page = await openPage(browser);
+    const expected = exportJson('--quiz').rows;
+    await page.keyboard.press('Control+Q');
+    const quiz = dialog(page, '질문 / 답');
+    await quiz.waitFor();
+    const select = quiz.getByRole('combobox', { name: '질문' });
+    assert.equal(await page.locator('#quiz-answer-0').textContent(), '');
+    for (let q = 0; q < expected.length; ++q) {
+      await select.press('ArrowDown');
+      const shown = await page.evaluate(() => [
+        document.querySelector('#quiz-question').selectedOptions[0].textContent,
+        ...[0, 1, 2].map((k) => document.getElementById(`quiz-answer-${k}`).textContent)]);
+      assert.deepEqual(shown, expected[q], `question ${q}`);
+    }
+  });
+
+  test('About shows the version', async () => {
+    const page = await openPage(browser);
+    await page.keyboard.press('Control+A');
+    const about = dialog(page, 'Ver1104+4에 대하여');
+    await about.waitFor();
+    assert.match(await about.textContent(), /Velo 장수 탐색기\s*1\.34 \(Ver1104\+4\)/);
+  });
+});
+
+describe('slots in turn', () => {
+  test('next and previous step over missing slots and wrap round; reload reads the file again', async () => {
+    const page = await pageWithSlot('Saveda08.s6');
+    const title = () => page.title();
+    await page.keyboard.press('Alt+N');
+    await page.waitForFunction(() => document.title.startsWith('Saveda10('));
+    await page.locator('#cmd-next').click();
+    await page.waitForFunction(() => document.title.startsWith('Saveda01('));
+    await page.keyboard.press('Control+P');
+    await page.waitForFunction(() => document.title.startsWith('Saveda10('));
+    await page.keyboard.press('Alt+P');
+    await page.waitForFunction(() => document.title.startsWith('Saveda08('));
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda08.s6').rows);
+    assert.match(await title(), /^Saveda08\(/);
+  });
+
+  test('reload shows the save as it is on disk now', async () => {
+    const page = await openPage(browser);
+    // A folder from the browser's folder picker whose slot 1 changes after loading.
+    const first = readFileSync(join(saves.game, 'Saveda01.s6')).toString('base64');
+    const second = readFileSync(join(saves.game, 'Saveda02.s6')).toString('base64');
+    await installFolder(page, { 'Saveda01.s6': first });
+    await page.locator('#pick-folder').click();
+    await pickSlot(page, 'Saveda01.s6');
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda01.s6').rows);
+    await page.evaluate((bytes) => window.testFolder.set('Saveda01.s6', bytes), second);
+    await page.keyboard.press('Control+R');
+    await page.waitForFunction(() => document.title.startsWith('Saveda01(194'));
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda02.s6').rows);
+  });
+});
+
+// Stands in for the browser's folder picker: a folder of the given files
+// (base64), which the test can change or make unreadable later.
+async function installFolder(page, files) {
+  await page.evaluate((initial) => {
+    const contents = new Map(Object.entries(initial));
+    const unreadable = new Set();
+    window.testFolder = {
+      set: (name, base64) => contents.set(name, base64),
+      remove: (name) => contents.delete(name),
+      breakFile: (name) => unreadable.add(name),
+    };
+    const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    window.showDirectoryPicker = async () => ({
+      kind: 'directory',
+      name: 'game',
+      async* values() {
+        for (const name of contents.keys()) {
+          yield {
+            kind: 'file',
+            name,
+            async getFile() {
+              if (unreadable.has(name) || !contents.has(name)) throw new DOMException('gone', 'NotReadableError');
+              return new File([bytesOf(contents.get(name))], name);
+            },
+          };
+        }
+      },
+    });
+  }, files);
+}
+
+describe('bad and foreign files', () => {
+  test('files that are no slot files give the window\'s message', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, [join(saves.foreign, 'notes.txt'), join(saves.foreign, 'saveda01.s6')]);
+    const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
+    await message.waitFor();
+    assert.equal(await page.locator('#message-text').textContent(), 'Velo의 세이브화일이 아닙니다.');
+    await page.keyboard.press('Enter');
+    assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
+  });
+
+  test('an empty slot file is listed and loads as an empty list', async () => {
+    const page = await pageWithSlot('Saveda07.s6');
+    assert.deepEqual(await readList(page), listExport('Saveda07.s6'));
+    assert.equal((await readList(page)).rows.length, 0);
+  });
+
+  test('an unreadable slot is unused; one that becomes unreadable gives the search and catalog messages', async () => {
+    const page = await openPage(browser);
+    const bytes = readFileSync(join(saves.game, 'Saveda04.s6')).toString('base64');
+    await installFolder(page, { 'Saveda03.s6': bytes, 'Saveda04.s6': bytes });
+    await page.evaluate(() => window.testFolder.breakFile('Saveda03.s6'));
+    await page.locator('#cmd-folder').click();
+    const slot3 = dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda03\.s6/ });
+    assert.equal(await slot3.isDisabled(), true);
+    assert.equal(await slot3.locator('.description').textContent(), '미사용');
+    await pickSlot(page, 'Saveda04.s6');
+    await page.evaluate(() => window.testFolder.breakFile('Saveda04.s6'));
+
+    const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
+    await page.keyboard.press('Control+S');
+    await page.keyboard.type('조운');
+    await page.keyboard.press('Enter');
+    await message.waitFor();
+    assert.equal(await page.locator('#message-text').textContent(), '화일을 읽을수가 없습니다.');
+    await page.keyboard.press('Enter');
+
+    await page.keyboard.press('Control+I');
+    await message.waitFor();
+    assert.equal(await page.locator('#message-text').textContent(), '자료를 읽을수가 없습니다.');
+    await page.keyboard.press('Enter');
+    await dialog(page, '보물도감').waitFor();
+    assert.equal(await page.locator('#treasures th').count(), 0);
+    await page.keyboard.press('Escape');
+
+    // Reload of a file that cannot be read changes nothing.
+    const before = await readList(page);
+    await page.keyboard.press('Control+R');
+    assert.deepEqual(await readList(page), before);
+    assert.deepEqual(page.errors, []);
+  });
+
+  test('dropped slot files are taken like picked ones', async () => {
+    const page = await openPage(browser);
+    const bytes = readFileSync(join(saves.game, 'Saveda05.s6')).toString('base64');
+    await page.evaluate((base64) => {
+      const data = new DataTransfer();
+      data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], 'Saveda05.s6'));
+      data.items.add(new File(['x'], 'readme.txt'));
+      for (const type of ['dragover', 'drop']) {
+        document.body.dispatchEvent(new DragEvent(type, { dataTransfer: data, bubbles: true, cancelable: true }));
+      }
+    }, bytes);
+    await pickSlot(page, 'Saveda05.s6');
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda05.s6').rows);
+  });
+});
+
+describe('comfort', () => {
+  test('narrow screen: the list scrolls inside its box and the header row stays in view', async () => {
+    const page = await pageWithSlot('Saveda10.s6', { viewport: { width: 360, height: 640 } });
+    const layout = await page.evaluate(async () => {
+      const wrap = document.getElementById('list-wrap');
+      wrap.scrollTop = 2000;
+      await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+      const head = document.querySelector('#officers thead th').getBoundingClientRect();
+      return {
+        pageScrollsSideways: document.documentElement.scrollWidth > window.innerWidth,
+        listScrollsSideways: wrap.scrollWidth > wrap.clientWidth,
+        headerAtTop: Math.abs(head.top - wrap.getBoundingClientRect().top) < 1,
+      };
+    });
+    assert.deepEqual(layout, { pageScrollsSideways: false, listScrollsSideways: true, headerAtTop: true });
+  });
+
+  test('the system\'s dark colours', async () => {
+    const page = await openPage(browser, { colorScheme: 'dark' });
+    const [background, text] = await page.evaluate(() => {
+      const style = getComputedStyle(document.body);
+      return [style.backgroundColor, style.color];
+    });
+    const lightness = (rgb) => rgb.match(/\d+/g).slice(0, 3).map(Number).reduce((a, b) => a + b, 0) / 3;
+    assert.ok(lightness(background) < 64, background);
+    assert.ok(lightness(text) > 192, text);
+  });
+
+  test('every command is reachable with Tab and shows its focus', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    const seen = new Set();
+    await page.locator('#cmd-folder').focus();
+    for (let k = 0; k < 12; ++k) {
+      const info = await page.evaluate(() => {
+        const el = document.activeElement;
+        return { id: el.id, outline: getComputedStyle(el).outlineStyle };
+      });
+      if (info.id.startsWith('cmd-')) {
+        seen.add(info.id);
+        assert.notEqual(info.outline, 'none', info.id);
+      }
+      await page.keyboard.press('Tab');
+    }
+    assert.equal(seen.size, 9, [...seen].join(','));
+  });
+});

@@ -1,0 +1,582 @@
+// The page: picks the game folder's slot files, hands their bytes to the core
+// and shows what the core computes. No text of the list, the cards, the
+// catalog or the quiz is made here; this script only places them.
+'use strict';
+
+(async () => {
+  const core = await createFindVeloCore();
+  const msg = core.messages();
+  const $ = (id) => document.getElementById(id);
+
+  const titleEl = $('title');
+  const statusEl = $('status');
+  const listWrap = $('list-wrap');
+  const rowsEl = $('rows');
+  const headersEl = $('headers');
+  const commands = {
+    folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
+    next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), about: $('cmd-about'),
+  };
+
+  // Where the slot files come from: one source per slot file name, each able
+  // to give the file as it is on disk now.
+  let sources = new Map();
+  // A folder picked with the browser's folder picker is listed again for
+  // every chooser, as the window's chooser looks at the folder anew.
+  let folderHandle = null;
+  let queue = Promise.resolve();  // see run()
+  const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
+  const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
+
+  function setTitle(text) {
+    titleEl.textContent = text;
+    document.title = text;
+  }
+  setTitle(`${msg.docName} - ${msg.windowTitle}`);
+  statusEl.textContent = msg.idle;
+  $('about-title').textContent = msg.appTitle;
+  $('about-version').textContent = msg.versionText;
+
+  // ---------------------------------------------------------------- dialogs
+
+  // Shows a modal dialog and resolves with its return value when it closes;
+  // the focus goes back to where it was.
+  function runDialog(dialog, focusTarget) {
+    const before = document.activeElement;
+    return new Promise((resolve) => {
+      dialog.returnValue = '';
+      dialog.addEventListener('close', () => {
+        if (before && before.isConnected && typeof before.focus === 'function') before.focus();
+        resolve(dialog.returnValue);
+      }, { once: true });
+      dialog.showModal();
+      if (focusTarget) focusTarget.focus();
+    });
+  }
+
+  function showMessage(text) {
+    $('message-caption').textContent = msg.appTitle;
+    $('message-text').textContent = text;
+    return runDialog($('message'), $('message-ok'));
+  }
+
+  function anyDialogOpen() {
+    return document.querySelector('dialog[open]') !== null;
+  }
+
+  // ---------------------------------------------------------------- files
+
+  function isSlotName(name) {
+    return core.slotFromFileName(name) > 0;
+  }
+
+  // Reads a slot file into the core's folder: all of it, or only as far as
+  // the chooser looks. A file that cannot be read is no longer there.
+  async function refresh(name, whole) {
+    const source = sources.get(name);
+    if (!source) {
+      core.removeFile(name);
+      return false;
+    }
+    try {
+      const file = await source();
+      const blob = whole ? file : file.slice(0, DESCRIPTION_END);
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      return core.putFile(name, bytes);
+    } catch {
+      core.removeFile(name);
+      return false;
+    }
+  }
+
+  async function rescanFolder() {
+    if (!folderHandle) return;
+    const found = new Map();
+    try {
+      for await (const entry of folderHandle.values()) {
+        if (entry.kind === 'file' && isSlotName(entry.name)) found.set(entry.name, () => entry.getFile());
+      }
+    } catch {
+      // The folder went away or access was withdrawn: no slot is left.
+    }
+    sources = found;
+  }
+
+  // Takes a new set of slot files; files of other names are left out.
+  // False when none of them is a slot file.
+  function useFiles(files) {
+    const found = new Map();
+    for (const file of files) {
+      const path = file.webkitRelativePath || file.name;
+      const topLevel = path.split('/').length <= 2;
+      if (topLevel && isSlotName(file.name)) found.set(file.name, async () => file);
+    }
+    if (found.size === 0) return false;
+    folderHandle = null;
+    sources = found;
+    core.clearFolder();
+    return true;
+  }
+
+  // New files given by the picker or a drop: the chooser opens on them, in
+  // turn with the commands.
+  function afterNewFolder(ok) {
+    queue = queue.then(() => (ok ? openCommand() : showMessage(msg.notASave)))
+      .catch((error) => { statusEl.textContent = String(error); });
+    return queue;
+  }
+
+  async function pickFolder() {
+    if (typeof window.showDirectoryPicker === 'function') {
+      let handle;
+      try {
+        handle = await window.showDirectoryPicker({ id: 'findvelo-game', mode: 'read' });
+      } catch {
+        return;  // cancelled
+      }
+      folderHandle = handle;
+      sources = new Map();
+      core.clearFolder();
+      await rescanFolder();
+      await openCommand();
+    } else {
+      $('pick-folder-input').click();
+    }
+  }
+
+  for (const id of ['pick-files', 'pick-folder-input']) {
+    $(id).addEventListener('change', async (event) => {
+      const files = Array.from(event.target.files || []);
+      event.target.value = '';
+      if (files.length) await afterNewFolder(useFiles(files));
+    });
+  }
+
+  // Drag and drop of slot files (or of the folder holding them) anywhere.
+  const dropHint = $('drop-hint');
+  document.addEventListener('dragover', (event) => {
+    if (!event.dataTransfer || !Array.from(event.dataTransfer.types).includes('Files')) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    dropHint.hidden = false;
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) dropHint.hidden = true;
+  });
+  document.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    dropHint.hidden = true;
+    if (anyDialogOpen() || !event.dataTransfer) return;
+    const files = [];
+    const folders = [];
+    for (const item of Array.from(event.dataTransfer.items || [])) {
+      const entry = typeof item.webkitGetAsEntry === 'function' ? item.webkitGetAsEntry() : null;
+      if (entry && entry.isDirectory) folders.push(entry);
+    }
+    for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
+    for (const folder of folders) files.push(...(await filesOfFolder(folder)));
+    await afterNewFolder(useFiles(files));
+  });
+
+  function filesOfFolder(entry) {
+    return new Promise((resolve) => {
+      const reader = entry.createReader();
+      const out = [];
+      const next = () => reader.readEntries(async (entries) => {
+        if (entries.length === 0) {
+          resolve(out);
+          return;
+        }
+        for (const e of entries) {
+          if (e.isFile && isSlotName(e.name)) out.push(await new Promise((ok, fail) => e.file(ok, fail)).catch(() => null));
+        }
+        next();
+      }, () => resolve(out));
+      next();
+    }).then((list) => list.filter(Boolean));
+  }
+
+  // ---------------------------------------------------------------- list
+
+  const headers = core.columnHeaders();
+  headers.forEach((text, column) => {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'sort';
+    button.textContent = text;
+    button.addEventListener('click', () => sortBy(column));
+    th.appendChild(button);
+    headersEl.appendChild(th);
+  });
+
+  function resetSortMarks() {
+    for (const th of headersEl.children) th.removeAttribute('aria-sort');
+  }
+
+  // The list goes in as the core's HTML, one <tr> per officer. What fills the
+  // screen goes in at once, so that the list is painted in the first frame;
+  // the remaining rows follow in the next frames. While rows are still being
+  // added the table is aria-busy, and a newer list stops an older one's rest.
+  const timing = {};
+  const FIRST_CHUNK_MIN = 20;
+  const LATER_CHUNK = 10000;
+  let renderGeneration = 0;
+  // Runs fn once the next frame has been rendered: rAF callbacks run before
+  // the frame's style, layout and paint, a task posted from them after.
+  function afterNextPaint(fn) {
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => fn();
+      channel.port2.postMessage(null);
+    });
+  }
+  let rowTexts = [];  // the rows' HTML as the core gave it, in the order shown
+  const tableEl = $('officers');
+
+  function renderRows(onComplete) {
+    const generation = ++renderGeneration;
+    timing.html0 = performance.now();
+    const html = core.rowsHtml();
+    timing.html1 = performance.now();
+    // The core escapes every text, so "</tr>" only ever ends a row.
+    rowTexts = html ? html.split('</tr>').slice(0, -1) : [];
+    // A row is about 1.5 rem high; the estimate only needs to be generous.
+    const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    const firstCount = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
+    const joined = (from, to) => rowTexts.slice(from, to).join('</tr>') + (to > from ? '</tr>' : '');
+    rowsEl.innerHTML = joined(0, firstCount);
+    timing.dom = performance.now();
+    const first = rowsEl.firstElementChild;
+    if (first) first.tabIndex = 0;
+    listWrap.hidden = false;
+    $('start').hidden = true;
+    let next = firstCount;
+    const complete = () => {
+      tableEl.removeAttribute('aria-busy');
+      timing.complete = performance.now();
+      if (onComplete) onComplete();
+    };
+    if (next >= rowTexts.length) {
+      complete();
+      return;
+    }
+    tableEl.setAttribute('aria-busy', 'true');
+    const addMore = () => {
+      if (generation !== renderGeneration) return;
+      const to = Math.min(rowTexts.length, next + LATER_CHUNK);
+      rowsEl.insertAdjacentHTML('beforeend', joined(next, to));
+      next = to;
+      if (next < rowTexts.length) afterNextPaint(addMore);
+      else complete();
+    };
+    afterNextPaint(addMore);
+  }
+
+  // A header click: the same rows in the core's new order. The rows shown are
+  // moved into that order rather than parsed again, matched by their cells
+  // (rows with equal cells are interchangeable); each gets its new index.
+  function showSorted() {
+    const html = core.rowsHtml();
+    const sorted = html ? html.split('</tr>').slice(0, -1) : [];
+    const cells = (rowHtml) => rowHtml.slice(rowHtml.indexOf('>') + 1);
+    const shown = rowsEl.rows;
+    const byCells = new Map();
+    if (!tableEl.hasAttribute('aria-busy') && shown.length === rowTexts.length) {
+      rowTexts.forEach((rowHtml, k) => {
+        const key = cells(rowHtml);
+        const same = byCells.get(key);
+        if (same) same.push(shown[k]);
+        else byCells.set(key, [shown[k]]);
+      });
+    }
+    const ordered = [];
+    for (const rowHtml of sorted) {
+      const tr = byCells.get(cells(rowHtml))?.shift();
+      if (!tr) break;
+      tr.dataset.row = String(ordered.length);
+      tr.tabIndex = -1;
+      ordered.push(tr);
+    }
+    ++renderGeneration;  // rows still to come from an earlier list are not wanted
+    if (ordered.length === sorted.length) {
+      rowsEl.replaceChildren(...ordered);
+    } else {
+      rowsEl.innerHTML = html;  // not all rows shown yet: the whole list at once
+    }
+    tableEl.removeAttribute('aria-busy');
+    rowTexts = sorted;
+    const first = rowsEl.firstElementChild;
+    if (first) first.tabIndex = 0;
+  }
+
+  function sortBy(column) {
+    if (!core.isLoaded() && rowsEl.rows.length === 0) return;
+    const focusedRow = document.activeElement && document.activeElement.closest && document.activeElement.closest('#rows tr');
+    const direction = core.sortBy(column);
+    resetSortMarks();
+    if (direction) headersEl.children[column].setAttribute('aria-sort', direction);
+    showSorted();
+    if (focusedRow) focusRow(rowsEl.firstElementChild);
+  }
+
+  function focusRow(tr) {
+    if (!tr) return;
+    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
+    tr.tabIndex = 0;
+    tr.focus();
+  }
+
+  rowsEl.addEventListener('click', (event) => {
+    const tr = event.target.closest('tr');
+    if (tr) focusRow(tr);
+  });
+  rowsEl.addEventListener('dblclick', (event) => {
+    const tr = event.target.closest('tr');
+    if (tr) openCard(Number(tr.dataset.row));
+  });
+  rowsEl.addEventListener('keydown', (event) => {
+    const tr = event.target.closest('tr');
+    if (!tr || event.ctrlKey || event.altKey || event.metaKey) return;
+    const rows = rowsEl.rows;
+    const page = Math.max(1, Math.floor(listWrap.clientHeight / Math.max(1, tr.offsetHeight)) - 1);
+    let target = null;
+    switch (event.key) {
+      case 'Enter': event.preventDefault(); openCard(Number(tr.dataset.row)); return;
+      case 'ArrowDown': target = tr.nextElementSibling; break;
+      case 'ArrowUp': target = tr.previousElementSibling; break;
+      case 'Home': target = rows[0]; break;
+      case 'End': target = rows[rows.length - 1]; break;
+      case 'PageDown': target = rows[Math.min(rows.length - 1, tr.sectionRowIndex + page)]; break;
+      case 'PageUp': target = rows[Math.max(0, tr.sectionRowIndex - page)]; break;
+      default: return;
+    }
+    event.preventDefault();
+    focusRow(target);
+  });
+
+  function setLoaded(loaded) {
+    for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
+  }
+
+  function showLoad(result, onComplete) {
+    if (result.result === 0) {
+      setTitle(result.title);
+      resetSortMarks();
+      renderRows(onComplete);
+    }
+    setLoaded(result.loaded);
+  }
+
+  // ---------------------------------------------------------------- commands
+
+  // Open: the chooser lists the slots as they are now; a chosen slot is
+  // read from disk and loaded.
+  async function openCommand() {
+    if (!folderHandle && sources.size === 0) {
+      await pickFolder();
+      return;
+    }
+    await rescanFolder();
+    for (const name of SLOT_NAMES) await refresh(name, false);
+    const name = await chooseSlot();
+    if (name === null) return;
+    await openSlot(name);
+  }
+
+  // Reads the chosen file whole and loads it (the figure of the page's
+  // benchmark runs from here to the painted list).
+  async function openSlot(name) {
+    const started = performance.now();
+    let result;
+    try {
+      const bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
+      timing.read = performance.now();
+      // Search, catalog and the other slot commands read the file again
+      // into the folder when they run.
+      result = core.openBytes(name, bytes);
+    } catch {
+      core.removeFile(name);
+      result = core.openFile(name);
+    }
+    if (result.result === -2) await showMessage(msg.notASave);
+    if (result.result !== 0) {
+      setTitle(msg.openErrorTitle);
+      setLoaded(false);
+      return;
+    }
+    // The benchmark's figures: the first screen painted, and every row in
+    // place and painted.
+    let firstPainted = 0;
+    const generation = renderGeneration + 1;
+    afterNextPaint(() => { firstPainted = performance.now(); });
+    showLoad(result, () => afterNextPaint(() => {
+      if (generation !== renderGeneration) return;
+      const painted = performance.now();
+      if (!firstPainted) firstPainted = painted;
+      window.findveloLastLoad = {
+        name, rows: result.rowCount, ms: painted - started, firstMs: firstPainted - started,
+        phases: { read: timing.read - started, load: timing.html0 - timing.read, texts: timing.html1 - timing.html0,
+          firstTable: timing.dom - timing.html1, firstPaint: firstPainted - timing.dom,
+          rest: timing.complete - Math.min(firstPainted, timing.complete), restPaint: painted - timing.complete },
+      };
+      document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
+    }));
+    focusRow(rowsEl.firstElementChild);
+  }
+
+  function chooseSlot() {
+    const dialog = $('chooser');
+    const box = $('slots');
+    box.textContent = '';
+    let firstEnabled = null;
+    let chosen = null;
+    for (const slot of core.slotList()) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      const file = document.createElement('span');
+      file.className = 'file';
+      file.textContent = slot.file;
+      const text = document.createElement('span');
+      text.className = 'description';
+      text.textContent = slot.description === null ? msg.unusedSlot : slot.description;
+      button.append(file, ' ', text);
+      if (slot.description === null) {
+        button.disabled = true;
+      } else {
+        firstEnabled = firstEnabled || button;
+        button.addEventListener('click', () => {
+          chosen = slot.file;
+          dialog.close('ok');
+        });
+      }
+      box.appendChild(button);
+    }
+    return runDialog(dialog, firstEnabled).then(() => chosen);
+  }
+
+  async function stepCommand(step) {
+    if (!core.isLoaded()) return;
+    for (const name of SLOT_NAMES) await refresh(name, true);
+    showLoad(core.step(step));
+  }
+
+  async function reloadCommand() {
+    if (!core.isLoaded()) return;
+    await refresh(core.currentFile(), true);
+    showLoad(core.reload());
+  }
+
+  function fillCard(card, position, count) {
+    for (const el of $('card').querySelectorAll('[data-field]')) el.textContent = card[el.dataset.field] ?? '';
+    $('card-count').textContent = count > 1 ? `${position} / ${count}` : '';
+  }
+
+  async function openCard(row) {
+    const card = core.rowCard(row);
+    if (!card) return;
+    fillCard(card, 1, 1);
+    await runDialog($('card'), $('card').querySelector('button'));
+  }
+
+  async function searchCommand() {
+    if (!core.isLoaded()) return;
+    const input = $('search-name');
+    input.value = '';
+    const how = await runDialog($('search'), input);
+    if (how !== 'run') return;
+    const entry = input.value;
+    await refresh(core.currentFile(), true);
+    const found = core.find(entry);
+    // Every match in turn, as the window shows one card after the other.
+    for (let k = 0; k < found.cards.length; ++k) {
+      fillCard(found.cards[k], k + 1, found.cards.length);
+      await runDialog($('card'), $('card').querySelector('button'));
+    }
+    if (found.message) await showMessage(found.message);
+  }
+
+  const quiz = core.quiz();
+  const questionSelect = $('quiz-question');
+  quiz.questions.forEach((text, k) => questionSelect.add(new Option(text, String(k))));
+  quiz.headings.forEach((text, k) => { $(`quiz-heading-${k}`).textContent = text; });
+  questionSelect.addEventListener('change', () => {
+    const answers = questionSelect.value === '' ? ['', '', ''] : quiz.answers[Number(questionSelect.value)];
+    answers.forEach((text, k) => { $(`quiz-answer-${k}`).textContent = text; });
+  });
+
+  async function quizCommand() {
+    questionSelect.value = '';
+    questionSelect.dispatchEvent(new Event('change'));
+    await runDialog($('quiz'), questionSelect);
+  }
+
+  async function itemCommand() {
+    if (!core.isLoaded()) return;
+    await refresh(core.currentFile(), true);
+    const catalog = core.treasures();
+    const table = $('treasures');
+    table.tHead.textContent = '';
+    table.tBodies[0].textContent = '';
+    if (!catalog.ok) {
+      await showMessage(catalog.message);
+    } else {
+      const head = table.tHead.insertRow();
+      for (const text of ['아이템', '소재(소유자)']) {
+        const th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = text;
+        head.appendChild(th);
+      }
+      for (const [item, owner] of catalog.rows) {
+        const tr = table.tBodies[0].insertRow();
+        tr.insertCell().textContent = item;
+        tr.insertCell().textContent = owner;
+      }
+    }
+    await runDialog($('catalog'), $('catalog').querySelector('button'));
+  }
+
+  async function aboutCommand() {
+    await runDialog($('about'), $('about').querySelector('button'));
+  }
+
+  // One runner for buttons and keys: commands run one after the other (one
+  // asked for while another is finishing waits for it), and a command that
+  // needs a save does nothing while none is loaded.
+  const handlers = {
+    folder: pickFolder, open: openCommand, prev: () => stepCommand(-1), reload: reloadCommand,
+    next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, about: aboutCommand,
+  };
+  function run(key) {
+    queue = queue.then(async () => {
+      if (commands[key].disabled || anyDialogOpen()) return;
+      await handlers[key]();
+    }).catch((error) => { statusEl.textContent = String(error); });
+    return queue;
+  }
+  for (const [key, button] of Object.entries(commands)) button.addEventListener('click', () => run(key));
+  $('pick-folder').addEventListener('click', () => run('folder'));
+
+  const CTRL_KEYS = { o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', a: 'about' };
+  const ALT_KEYS = { n: 'next', p: 'prev' };
+  document.addEventListener('keydown', (event) => {
+    if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
+    const key = event.key.toLowerCase();
+    let command = null;
+    if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];
+    else if (event.altKey && !event.ctrlKey) command = ALT_KEYS[key];
+    if (!command) return;
+    // Ctrl+A selects the text of a text field as usual.
+    if (command === 'about' && event.target.matches && event.target.matches('input, textarea')) return;
+    event.preventDefault();
+    run(command);
+  });
+
+  document.body.dataset.ready = 'true';
+})().catch((error) => {
+  document.body.dataset.ready = 'failed';
+  const status = document.getElementById('status');
+  if (status) status.textContent = String(error);
+});

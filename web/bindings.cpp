@@ -1,0 +1,355 @@
+// The viewer's core as seen from the page: the one file that names the core's
+// C++ API. The page hands the slot files it was given to a folder of the
+// module's in-memory file system and then calls the core exactly as the window
+// does, by file name; every text leaves here decoded to UTF-8.
+#include "codepage.h"
+#include "column_widths.h"
+#include "columns.h"
+#include "messages.h"
+#include "officer_card.h"
+#include "officer_list.h"
+#include "officer_search.h"
+#include "quiz.h"
+#include "slots.h"
+#include "text_store.h"
+#include "treasures.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// The folder that stands for the game folder: the current folder of the module.
+constexpr char kFolder[] = "/game";
+
+// The state the window holds for the whole run.
+struct Viewer {
+  velo::OfficerList list;  // rows, sort directions, the save's path, slot and year
+  bool loaded = false;     // set by a successful Open, cleared by a failed one
+};
+
+void PrepareFolder();
+
+// The viewer, and the folder made current before its first use.
+Viewer& TheViewer() {
+  static const bool folderReady = (PrepareFolder(), true);
+  static Viewer viewer;
+  (void)folderReady;
+  return viewer;
+}
+
+std::string Utf8(const std::string& cp949) { return velo::Cp949ToUtf8(cp949); }
+
+// A plain file name (no folder part) that may stand in the folder.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+         name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+void PrepareFolder() {
+  std::error_code ec;
+  std::filesystem::create_directories(kFolder, ec);
+  std::filesystem::current_path(kFolder, ec);
+}
+
+// Forgets every file of the folder (a new folder was chosen); the loaded list stays.
+void ClearFolder() {
+  TheViewer();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(kFolder, ec)) std::filesystem::remove(entry.path(), ec);
+}
+
+// Puts the bytes of a file the person chose into the folder under its name.
+bool PutFile(const std::string& name, const val& bytes) {
+  TheViewer();
+  if (!IsPlainName(name)) return false;
+  const auto size = bytes["length"].as<std::size_t>();
+  std::vector<unsigned char> data(size);
+  val(emscripten::typed_memory_view(data.size(), data.data())).call<void>("set", bytes);
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  out.close();
+  return !out.fail();
+}
+
+// A file that can no longer be read is no longer in the folder.
+void RemoveFile(const std::string& name) {
+  TheViewer();
+  if (!IsPlainName(name)) return;
+  std::error_code ec;
+  std::filesystem::remove(name, ec);
+}
+
+int SlotFromName(const std::string& name) { return velo::SlotFromFileName(name); }
+
+// The slot chooser's ten buttons: file name and description (null: unused).
+val SlotList() {
+  TheViewer();
+  val list = val::array();
+  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) {
+    val item = val::object();
+    const std::string file = velo::SlotFileName(slot);
+    item.set("file", file);
+    const std::optional<std::string> description = velo::ReadSlotDescription(file);
+    item.set("description", description ? val(Utf8(*description)) : val::null());
+    list.call<void>("push", item);
+  }
+  return list;
+}
+
+val LoadResult(int result, const std::string& title) {
+  val out = val::object();
+  out.set("result", result);
+  out.set("title", Utf8(title));
+  out.set("rowCount", TheViewer().list.rowCount());
+  out.set("loaded", TheViewer().loaded);
+  return out;
+}
+
+// The window's load: the rows change only when the save loads.
+int Load(const std::string& path, std::string& title) {
+  Viewer& v = TheViewer();
+  const int result = v.list.load(path);
+  if (result == velo::LOAD_OK) title = v.list.title();
+  return result;
+}
+
+// Open: a chosen slot (or any file of the folder; a name that is not a slot's
+// gives LOAD_NOT_A_SAVE). Success sets the loaded flag, failure clears it.
+val OpenFile(const std::string& name) {
+  std::string title;
+  const int result = Load(name, title);
+  TheViewer().loaded = result == velo::LOAD_OK;
+  return LoadResult(result, title);
+}
+
+// Open from bytes the page has just read (the file need not be in the
+// folder): the core's load of a save already opened in memory.
+val OpenBytes(const std::string& name, const val& bytes) {
+  Viewer& v = TheViewer();
+  const auto size = bytes["length"].as<std::size_t>();
+  std::vector<unsigned char> data(size);
+  val(emscripten::typed_memory_view(data.size(), data.data())).call<void>("set", bytes);
+  velo::SaveFile file;
+  file.OpenBytes(data.data(), data.size());
+  const int result = v.list.load(file, name);
+  v.loaded = result == velo::LOAD_OK;
+  return LoadResult(result, v.loaded ? v.list.title() : std::string());
+}
+
+// Next (+1) and Previous (-1): the slots one after the other in that
+// direction, wrapping round, until one loads; a pass where none loads leaves
+// the list as it was.
+val Step(int step) {
+  Viewer& v = TheViewer();
+  int slot = v.list.slot();
+  std::string title;
+  for (int attempt = 0; attempt < velo::SLOT_COUNT; ++attempt) {
+    slot += step;
+    if (slot > velo::SLOT_COUNT) slot = 1;
+    if (slot < 1) slot = velo::SLOT_COUNT;
+    const int result = Load(velo::SlotFileName(slot), title);
+    if (result == velo::LOAD_OK) return LoadResult(result, title);
+  }
+  return LoadResult(velo::LOAD_CANNOT_OPEN, "");
+}
+
+val Reload() {
+  std::string title;
+  int result = velo::LOAD_CANNOT_OPEN;
+  if (TheViewer().loaded) result = Load(TheViewer().list.path(), title);
+  return LoadResult(result, title);
+}
+
+std::string CurrentFile() { return TheViewer().list.path(); }
+bool IsLoaded() { return TheViewer().loaded; }
+
+val ColumnHeaders() {
+  val headers = val::array();
+  for (const std::string& header : velo::ColumnHeaders()) headers.call<void>("push", Utf8(header));
+  return headers;
+}
+
+val ColumnWidths() {
+  val widths = val::array();
+  for (const int w : velo::DefaultColumnWidths()) widths.call<void>("push", w);
+  return widths;
+}
+
+void AppendEscaped(std::string& out, const std::string& text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+// The whole list as table rows in one string, texts escaped: the page sets it
+// in one go. Each row carries its index for the card.
+std::string RowsHtml() {
+  const velo::TextStore& rows = TheViewer().list.rows();
+  std::string html;
+  html.reserve(static_cast<std::size_t>(rows.RowCount()) * 700);
+  for (int r = 0; r < rows.RowCount(); ++r) {
+    html += "<tr tabindex=\"-1\" data-row=\"";
+    html += std::to_string(r);
+    html += "\">";
+    for (int c = 0; c < velo::COLUMN_COUNT; ++c) {
+      html += "<td>";
+      AppendEscaped(html, Utf8(rows.GetCell(r, c)));
+      html += "</td>";
+    }
+    html += "</tr>";
+  }
+  return html;
+}
+
+// The header click: "ascending" or "descending", the order it just applied.
+std::string SortBy(int column) {
+  Viewer& v = TheViewer();
+  if (column < 0 || column >= velo::COLUMN_COUNT) return "";
+  const bool ascending = v.list.ascendingNext(column);
+  v.list.clickColumn(column);
+  return ascending ? "ascending" : "descending";
+}
+
+val CardObject(const velo::OfficerCard& card) {
+  val out = val::object();
+  for (const velo::CardField& field : velo::CardFields) out.set(field.key, Utf8(field.Of(card)));
+  return out;
+}
+
+// The card of a list row as it stands, with today's D-Day; null outside the list.
+val RowCard(int row) {
+  const velo::TextStore& rows = TheViewer().list.rows();
+  if (row < 0 || row >= rows.RowCount()) return val::null();
+  return CardObject(velo::CardFromRow(rows, row, velo::GetDDay()));
+}
+
+// The name search on the loaded save, as typed (UTF-8): every matching card
+// in record order, and the message the window shows when there is none.
+val Find(const std::string& entry) {
+  Viewer& v = TheViewer();
+  // An entry without a code page 949 form can equal no name: a name longer
+  // than any stored one stands in for it, so the table is still searched.
+  std::string name;
+  if (!velo::EncodeCp949(entry, name) || name.find('\0') != std::string::npos)
+    name.assign(velo::SEARCH_NAME_MAX + 1, '?');
+  val cards = val::array();
+  int matches = 0;
+  const int result = velo::FindOfficer(
+      v.list.path(), name, v.list.year(), velo::GetDDay(),
+      [&](const velo::OfficerCard& card) { cards.call<void>("push", CardObject(card)); }, &matches);
+  val out = val::object();
+  out.set("result", result);
+  out.set("cards", cards);
+  if (result == velo::FIND_CANNOT_OPEN)
+    out.set("message", std::string(velo::msg::kCannotReadFile));
+  else if (matches == 0)
+    out.set("message", entry + velo::msg::kNotFoundSuffix);
+  else
+    out.set("message", std::string());
+  return out;
+}
+
+// The treasure catalog of the loaded save, read anew from its file.
+val Treasures() {
+  val out = val::object();
+  std::vector<velo::TreasureRow> rows;
+  const bool ok = velo::LoadTreasureRows(TheViewer().list.path(), rows);
+  out.set("ok", ok);
+  out.set("message", ok ? std::string() : std::string(velo::msg::kCannotReadData));
+  val list = val::array();
+  for (const velo::TreasureRow& row : rows) {
+    val pair = val::array();
+    pair.call<void>("push", Utf8(row.item));
+    pair.call<void>("push", Utf8(row.owner));
+    list.call<void>("push", pair);
+  }
+  out.set("rows", list);
+  return out;
+}
+
+val Quiz() {
+  val out = val::object();
+  val questions = val::array();
+  val answers = val::array();
+  val headings = val::array();
+  for (int q = 0; q < velo::QUIZ_COUNT; ++q) {
+    questions.call<void>("push", Utf8(velo::QuizQuestions()[q]));
+    val three = val::array();
+    for (const std::string& answer : velo::QuizAnswers()[q]) three.call<void>("push", Utf8(answer));
+    answers.call<void>("push", three);
+  }
+  for (const std::string& heading : velo::QuizHeadings()) headings.call<void>("push", Utf8(heading));
+  out.set("questions", questions);
+  out.set("answers", answers);
+  out.set("headings", headings);
+  return out;
+}
+
+val Messages() {
+  namespace m = velo::msg;
+  val out = val::object();
+  out.set("appTitle", std::string(m::kAppTitle));
+  out.set("docName", std::string(m::kDocName));
+  out.set("windowTitle", std::string(m::kWindowTitle));
+  out.set("versionText", std::string(m::kVersionText));
+  out.set("idle", std::string(m::kIdle));
+  out.set("notASave", std::string(m::kNotASave));
+  out.set("openErrorTitle", std::string(m::kOpenErrorTitle));
+  out.set("cannotReadFile", std::string(m::kCannotReadFile));
+  out.set("cannotReadData", std::string(m::kCannotReadData));
+  out.set("notFoundSuffix", std::string(m::kNotFoundSuffix));
+  out.set("unusedSlot", std::string(m::kUnusedSlot));
+  return out;
+}
+
+int DDay() { return velo::GetDDay(); }
+
+// Code page 949 bytes to UTF-8, for a check of the module's converter.
+std::string DecodeBytes(const val& bytes) {
+  const auto size = bytes["length"].as<std::size_t>();
+  std::string data(size, '\0');
+  val(emscripten::typed_memory_view(data.size(), reinterpret_cast<unsigned char*>(data.data())))
+      .call<void>("set", bytes);
+  return velo::Cp949ToUtf8(data);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(findvelo) {
+  emscripten::function("clearFolder", &ClearFolder);
+  emscripten::function("putFile", &PutFile);
+  emscripten::function("removeFile", &RemoveFile);
+  emscripten::function("slotFromFileName", &SlotFromName);
+  emscripten::function("slotList", &SlotList);
+  emscripten::function("openFile", &OpenFile);
+  emscripten::function("openBytes", &OpenBytes);
+  emscripten::function("step", &Step);
+  emscripten::function("reload", &Reload);
+  emscripten::function("currentFile", &CurrentFile);
+  emscripten::function("isLoaded", &IsLoaded);
+  emscripten::function("columnHeaders", &ColumnHeaders);
+  emscripten::function("columnWidths", &ColumnWidths);
+  emscripten::function("rowsHtml", &RowsHtml);
+  emscripten::function("sortBy", &SortBy);
+  emscripten::function("rowCard", &RowCard);
+  emscripten::function("find", &Find);
+  emscripten::function("treasures", &Treasures);
+  emscripten::function("quiz", &Quiz);
+  emscripten::function("messages", &Messages);
+  emscripten::function("dday", &DDay);
+  emscripten::function("decodeBytes", &DecodeBytes);
+}
