@@ -1,0 +1,59 @@
+#include "filter_field.h"
+
+#include <QKeyEvent>
+
+namespace velo::app {
+
+FilterField::FilterField(QWidget* parent) : QLineEdit(parent) {
+  setObjectName(QStringLiteral("filterField"));
+  setClearButtonEnabled(true);
+  setPlaceholderText(QStringLiteral("거르기 (Ctrl+F): 양양, 최고무력>=90"));
+  setAccessibleName(QStringLiteral("장수 거르기"));
+  setToolTip(syntaxHelp());
+  m_normalPalette = palette();
+  connect(this, &QLineEdit::textChanged, this, &FilterField::reparse);
+}
+
+QString FilterField::syntaxHelp() { return QString::fromUtf8(kOfficerFilterHelp); }
+
+void FilterField::reparse() {
+  m_filter = OfficerFilter(text().toStdString());
+  if (m_filter.isValid()) {
+    setPalette(m_normalPalette);
+    setToolTip(syntaxHelp());
+    setAccessibleDescription(QString());
+  } else {
+    const QString reason = QString::fromStdString(m_filter.error());
+    QPalette marked = m_normalPalette;
+    // A red readable on the field's own background, light or dark.
+    const bool darkField = m_normalPalette.color(QPalette::Base).lightness() < 128;
+    marked.setColor(QPalette::Text, darkField ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20));
+    setPalette(marked);
+    setToolTip(reason + QStringLiteral("\n\n") + syntaxHelp());
+    setAccessibleDescription(reason);
+  }
+  emit filterChanged();
+}
+
+void FilterField::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (!text().isEmpty()) {
+        clear();
+      } else {
+        emit leaveRequested();
+      }
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+      emit leaveRequested();
+      event->accept();
+      return;
+    default:
+      QLineEdit::keyPressEvent(event);
+  }
+}
+
+}  // namespace velo::app

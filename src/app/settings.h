@@ -1,0 +1,35 @@
+// What the window remembers between runs, kept in the profile beside the
+// recent-file list. Every setter writes at once, so a run that ends without a
+// proper close (a killed session) keeps what was chosen.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace velo::app::settings {
+
+// The folder last chosen with the game-folder command; empty when none.
+QString gameFolder();
+void setGameFolder(const QString& folder);
+
+// Reload the open save when the game has written it (on unless turned off).
+bool autoReload();
+void setAutoReload(bool on);
+
+// Open the last slot again at start (off unless turned on).
+bool reopenLastSlot();
+void setReopenLastSlot(bool on);
+// The slot of the save last loaded (1..10), 0 when none.
+int lastSlot();
+void setLastSlot(int slot);
+
+// The main window's geometry as QWidget::saveGeometry gives it; empty when none.
+QByteArray windowGeometry();
+void setWindowGeometry(const QByteArray& geometry);
+
+bool toolBarVisible();
+void setToolBarVisible(bool visible);
+bool statusBarVisible();
+void setStatusBarVisible(bool visible);
+
+}  // namespace velo::app::settings

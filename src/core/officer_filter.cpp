@@ -1,0 +1,389 @@
+#include "officer_filter.h"
+
+#include "codepage.h"
+#include "columns.h"
+#include "tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace velo {
+
+const char kOfficerFilterHelp[] =
+    "낱말은 성명·자·꿈·소재에서 찾습니다: 양양\n"
+    "항목과 수를 비교합니다 (>= <= > < = !=): 최고무력>=90, 나이<30\n"
+    "통솔·무력·지력·정치·매력은 현재 능력, 앞에 '최고'를 붙이면 최고 능력입니다 (최고지력).\n"
+    "수 항목: 나이 등장연도 탄생연도 현재능력 최고능력 야망 의리 용맹 냉정, 범위는 무력=80~90\n"
+    "글자 항목은 글자 전체와 같은지 봅니다: 소재=양양, 꿈=왕좌, 성장유형=조숙\n"
+    "빈칸으로 나눈 조건은 모두 맞아야 하고, 쉼표는 '또는'입니다: 소재=양양,신야\n"
+    "앞에 -를 붙이면 그 조건에 맞는 장수를 뺍니다: -양양";
+
+namespace {
+
+// Where a word alone is looked for.
+constexpr int kWordColumns[] = {COLUMN_NAME, COLUMN_STYLE_NAME, COLUMN_DREAM, COLUMN_PLACE};
+
+// Integer digits a typed number may have; more is surely a slip of the finger
+// and would only overflow. Cells are read with more room.
+constexpr std::size_t kTypedDigits = 7;
+constexpr std::size_t kCellDigits = 15;
+
+struct FieldName {
+  const char* utf8;
+  int column;
+  bool number;
+};
+
+// Every name a comparison may use. The ability names alone are the current
+// abilities, as the list's headers are; "최고" in front names the maximum ones.
+constexpr FieldName kFieldNames[] = {
+    {"성명", COLUMN_NAME, false},
+    {"이름", COLUMN_NAME, false},
+    {"자", COLUMN_STYLE_NAME, false},
+    {"꿈", COLUMN_DREAM, false},
+    {"소재", COLUMN_PLACE, false},
+    {"성장유형", COLUMN_GROWTH_TYPE, false},
+    {"성장", COLUMN_GROWTH_TYPE, false},
+    {"나이", COLUMN_AGE, true},
+    {"등장연도", COLUMN_DEBUT_YEAR, true},
+    {"등장", COLUMN_DEBUT_YEAR, true},
+    {"탄생연도", COLUMN_BIRTH_YEAR, true},
+    {"탄생", COLUMN_BIRTH_YEAR, true},
+    {"현재능력", COLUMN_CUR_AVERAGE, true},
+    {"현재", COLUMN_CUR_AVERAGE, true},
+    {"최고능력", COLUMN_MAX_AVERAGE, true},
+    {"최고", COLUMN_MAX_AVERAGE, true},
+    {"야망", COLUMN_AMBITION, true},
+    {"의리", COLUMN_LOYALTY, true},
+    {"용맹", COLUMN_BRAVERY, true},
+    {"냉정", COLUMN_CALMNESS, true},
+};
+
+struct Field {
+  std::string cp949;
+  int column;
+  bool number;
+};
+
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> out;
+    for (const FieldName& f : kFieldNames) out.push_back({ToCp949(f.utf8), f.column, f.number});
+    // The abilities by the names the headers give them: alone (or with 현재)
+    // the current ones, with 최고 the maximum ones.
+    const std::string current = ToCp949("현재");
+    const std::string maximum = ToCp949("최고");
+    for (int k = 0; k < ABILITY_COUNT; ++k) {
+      const std::string& name = AbilityNames()[k];
+      out.push_back({name, COLUMN_CUR_ABILITY + k, true});
+      out.push_back({current + name, COLUMN_CUR_ABILITY + k, true});
+      out.push_back({maximum + name, COLUMN_MAX_ABILITY + k, true});
+    }
+    return out;
+  }();
+  return fields;
+}
+
+const Field* FindField(std::string_view cp949) {
+  for (const Field& f : Fields())
+    if (f.cp949 == cp949) return &f;
+  return nullptr;
+}
+
+// Decodes one UTF-8 sequence at text[pos]; nothing for a malformed one.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto b0 = static_cast<unsigned char>(text[pos]);
+  int length = b0 < 0x80 ? 1 : b0 >= 0xC2 && b0 <= 0xDF ? 2 : b0 >= 0xE0 && b0 <= 0xEF ? 3 : b0 >= 0xF0 && b0 <= 0xF4 ? 4 : 0;
+  if (length == 0 || pos + length > text.size()) return std::nullopt;
+  char32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto b = static_cast<unsigned char>(text[pos + k]);
+    if ((b & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  pos += length;
+  return cp;
+}
+
+// What a Korean keyboard in full-width mode types for the operators, digits
+// and blanks, and the mathematical signs, become their ASCII forms; tabs and
+// line breaks (a pasted line) become blanks. Anything else stays as it is.
+std::string NormalizeTyped(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t start = pos;
+    const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
+    if (!cp) {
+      out += utf8[pos++];  // left for the encoder to refuse
+      continue;
+    }
+    if (*cp == '\t' || *cp == '\n' || *cp == '\r' || *cp == 0x3000) {
+      out += ' ';
+    } else if (*cp >= 0xFF01 && *cp <= 0xFF20) {  // ！ … ＠, the full-width digits among them
+      out += static_cast<char>(*cp - 0xFF01 + 0x21);
+    } else if (*cp == 0xFF5E || *cp == 0x301C) {  // ～ 〜
+      out += '~';
+    } else if (*cp == 0x2265) {
+      out += ">=";
+    } else if (*cp == 0x2264) {
+      out += "<=";
+    } else if (*cp == 0x2260) {
+      out += "!=";
+    } else {
+      out.append(utf8.substr(start, pos - start));
+    }
+  }
+  return out;
+}
+
+// All ASCII: none of these bytes can be the trail byte of a two-byte code
+// page 949 character, so plain byte searches for them are safe.
+constexpr std::string_view kOperatorChars = "<>=!";
+bool GluesAfter(char c) { return c == '<' || c == '>' || c == '=' || c == '~' || c == ','; }
+bool GluesBefore(char c) { return GluesAfter(c) || c == '!'; }
+
+// The conditions of a line: blank-separated, except that blanks next to an
+// operator or a comma join their neighbours ("무력 >= 90" is one condition).
+std::vector<std::string> SplitConditions(std::string_view cp949) {
+  std::vector<std::string> tokens;
+  std::size_t pos = 0;
+  while (pos < cp949.size()) {
+    if (cp949[pos] == ' ') {
+      ++pos;
+      continue;
+    }
+    const std::size_t end = std::min(cp949.find(' ', pos), cp949.size());
+    tokens.emplace_back(cp949.substr(pos, end - pos));
+    pos = end;
+  }
+  std::vector<std::string> conditions;
+  for (std::string& token : tokens) {
+    if (!conditions.empty() && (GluesAfter(conditions.back().back()) || GluesBefore(token.front()))) {
+      conditions.back() += token;
+    } else {
+      conditions.push_back(std::move(token));
+    }
+  }
+  return conditions;
+}
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Whether `needle` occurs in `text` starting on a character: a lead byte and
+// its trail byte are one character, so "양양" (BE E7 BE E7) does not contain
+// the character E7 BE that straddles its two syllables.
+bool ContainsCharacters(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return true;
+  for (std::size_t i = 0; i + needle.size() <= text.size();) {
+    if (text.compare(i, needle.size(), needle) == 0) return true;
+    i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
+  }
+  return false;
+}
+
+// "-12", "90", "77.4": a number in tenths, or nothing.
+std::optional<std::int64_t> ParseTenths(std::string_view text, std::size_t maxDigits) {
+  bool negative = false;
+  if (!text.empty() && text.front() == '-') {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  const std::size_t dot = text.find('.');
+  const std::string_view whole = text.substr(0, dot);
+  std::string_view tenth;
+  if (dot != std::string_view::npos) {
+    tenth = text.substr(dot + 1);
+    if (tenth.size() != 1) return std::nullopt;
+  }
+  if (whole.empty() || whole.size() > maxDigits) return std::nullopt;
+  const auto isDigits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+  if (!isDigits(whole) || !isDigits(tenth)) return std::nullopt;
+  std::int64_t value = 0;
+  std::from_chars(whole.data(), whole.data() + whole.size(), value);
+  value = value * 10 + (tenth.empty() ? 0 : tenth.front() - '0');
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+OfficerFilter::OfficerFilter(std::string_view utf8) {
+  std::string cp949;
+  if (!EncodeCp949(NormalizeTyped(utf8), cp949)) {
+    m_error = "완성형 한글(code page 949)에 없는 글자는 찾을 수 없습니다";
+    return;
+  }
+  for (const std::string& condition : SplitConditions(cp949)) {
+    if (!parseCondition(condition)) {
+      m_conditions.clear();
+      return;
+    }
+  }
+}
+
+void OfficerFilter::fail(std::string_view cp949Term, const char* what) {
+  m_error = "'" + Cp949ToUtf8(cp949Term) + "': " + what;
+}
+
+bool OfficerFilter::parseCondition(std::string_view text) {
+  Condition condition;
+  if (text.front() == '-') {
+    condition.negated = true;
+    text.remove_prefix(1);
+  }
+  // The field and operator that an alternative without its own takes over.
+  const Field* lastField = nullptr;
+  Op lastOp = Op::Equal;
+
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', pos), text.size());
+    const std::string_view alternative = text.substr(pos, comma - pos);
+    pos = comma + 1;
+    if (alternative.empty()) continue;  // "양양," while the next one is typed
+
+    const std::size_t opAt = alternative.find_first_of(kOperatorChars);
+    if (opAt == std::string_view::npos && lastField == nullptr) {
+      Test word;
+      word.kind = Kind::Word;
+      word.text = alternative;
+      condition.alternatives.push_back(std::move(word));
+      continue;
+    }
+
+    const Field* field = lastField;
+    Op op = lastOp;
+    std::string_view value = alternative;
+    if (opAt != std::string_view::npos) {
+      const std::string_view name = alternative.substr(0, opAt);
+      if (!name.empty()) {
+        field = FindField(name);
+        if (field == nullptr) {
+          fail(alternative, "모르는 항목입니다");
+          return false;
+        }
+      } else if (field == nullptr) {
+        fail(alternative, "비교 기호 앞에 항목 이름이 없습니다");
+        return false;
+      }
+      static constexpr struct {
+        std::string_view text;
+        Op op;
+      } kOps[] = {{">=", Op::GreaterEqual}, {"=>", Op::GreaterEqual}, {"<=", Op::LessEqual}, {"=<", Op::LessEqual},
+                  {"!=", Op::NotEqual},     {"<>", Op::NotEqual},     {"==", Op::Equal},     {">", Op::Greater},
+                  {"<", Op::Less},          {"=", Op::Equal}};
+      const std::string_view rest = alternative.substr(opAt);
+      std::size_t opLength = 0;
+      for (const auto& candidate : kOps) {
+        if (rest.starts_with(candidate.text)) {
+          op = candidate.op;
+          opLength = candidate.text.size();
+          break;
+        }
+      }
+      if (opLength == 0) {
+        fail(alternative, "비교 기호는 >= <= > < = != 입니다");
+        return false;
+      }
+      value = rest.substr(opLength);
+      if (value.find_first_of(kOperatorChars) != std::string_view::npos) {
+        fail(alternative, "비교 기호가 두 번 있습니다");
+        return false;
+      }
+    }
+    if (value.empty()) {
+      fail(alternative, "비교할 값이 없습니다");
+      return false;
+    }
+
+    Test test;
+    test.column = field->column;
+    test.op = op;
+    if (!field->number) {
+      if (op != Op::Equal && op != Op::NotEqual) {
+        fail(alternative, "글자 항목은 = 나 != 로만 비교합니다");
+        return false;
+      }
+      test.kind = Kind::Text;
+      test.text = value;
+    } else {
+      test.kind = Kind::Number;
+      const std::size_t tilde = value.find('~');
+      std::optional<std::int64_t> low = ParseTenths(value.substr(0, tilde), kTypedDigits);
+      std::optional<std::int64_t> high = low;
+      if (tilde != std::string_view::npos) {
+        if (op != Op::Equal && op != Op::NotEqual) {
+          fail(alternative, "범위(~)는 = 나 != 와 함께 씁니다");
+          return false;
+        }
+        high = ParseTenths(value.substr(tilde + 1), kTypedDigits);
+        test.range = true;
+      }
+      if (!low || !high) {
+        fail(alternative, "수가 아닙니다 (예: 최고무력>=90, 무력=80~90)");
+        return false;
+      }
+      test.low = std::min(*low, *high);
+      test.high = std::max(*low, *high);
+    }
+    condition.alternatives.push_back(std::move(test));
+    lastField = field;
+    lastOp = op;
+  }
+  if (!condition.alternatives.empty()) m_conditions.push_back(std::move(condition));
+  return true;
+}
+
+bool OfficerFilter::holds(const Test& test, const TextStore& rows, int row) const {
+  switch (test.kind) {
+    case Kind::Word:
+      for (const int column : kWordColumns) {
+        const auto& cell = rows.GetCell(row, column);
+        if (ContainsCharacters(Trim(cell), test.text)) return true;
+      }
+      return false;
+    case Kind::Text: {
+      const auto& cell = rows.GetCell(row, test.column);
+      return (Trim(cell) == test.text) == (test.op == Op::Equal);
+    }
+    case Kind::Number: {
+      const auto& cell = rows.GetCell(row, test.column);
+      const std::optional<std::int64_t> value = ParseTenths(Trim(cell), kCellDigits);
+      if (!value) return false;  // only numbers compare
+      switch (test.op) {
+        case Op::Less: return *value < test.low;
+        case Op::LessEqual: return *value <= test.low;
+        case Op::Greater: return *value > test.low;
+        case Op::GreaterEqual: return *value >= test.low;
+        case Op::Equal: return *value >= test.low && *value <= test.high;
+        case Op::NotEqual: return *value < test.low || *value > test.high;
+      }
+    }
+  }
+  return false;
+}
+
+bool OfficerFilter::matches(const TextStore& rows, int row) const {
+  if (!isValid()) return true;
+  for (const Condition& condition : m_conditions) {
+    const bool any = std::any_of(condition.alternatives.begin(), condition.alternatives.end(),
+                                 [&](const Test& test) { return holds(test, rows, row); });
+    if (any == condition.negated) return false;
+  }
+  return true;
+}
+
+std::vector<int> OfficerFilter::matchingRows(const TextStore& rows) const {
+  std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(rows.RowCount()));
+  for (int row = 0; row < rows.RowCount(); ++row)
+    if (matches(rows, row)) out.push_back(row);
+  return out;
+}
+
+}  // namespace velo

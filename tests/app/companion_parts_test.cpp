@@ -1,0 +1,248 @@
+// The window's companion parts on their own: the shown rows behind the filter,
+// the filter line's keys and marks, tooltips for cut-off texts, the settings'
+// defaults, and fitting a frame into the screen.
+#include "elided_text_tips.h"
+#include "filter_field.h"
+#include "officer_filter_proxy.h"
+#include "settings.h"
+#include "window_fit.h"
+
+#include "codepage.h"
+#include "text_store.h"
+
+#include <QAbstractItemModelTester>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velo;
+using namespace velo::app;
+
+namespace {
+
+std::string K(const char* utf8) {
+  std::string out;
+  Utf8ToCp949(utf8, out);
+  return out;
+}
+
+// A plain read-only model over a TextStore, as the window's list model is.
+class StoreModel : public QAbstractTableModel {
+public:
+  explicit StoreModel(TextStore& rows) : m_rows(rows) {}
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows.RowCount(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 24; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return QString::fromStdString(Cp949ToUtf8(m_rows.GetCell(index.row(), index.column())));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return section == 7 ? QStringLiteral("현재능력") : QStringLiteral("H%1").arg(section);
+  }
+  // A header-click sort as the list does it: texts move, the row count stays.
+  void swapRows(int a, int b) {
+    m_rows.SwapRows(a, b);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 23));
+  }
+  void replace(TextStore rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+  }
+
+private:
+  TextStore& m_rows;
+};
+
+// Rows named by column 0, placed in column 3.
+TextStore Rows(std::initializer_list<std::pair<const char*, const char*>> namePlace) {
+  TextStore rows;
+  for (const auto& [name, place] : namePlace) {
+    const int r = rows.InsertRow(rows.RowCount());
+    rows.SetCell(r, 0, K(name));
+    rows.SetCell(r, 3, K(place));
+  }
+  return rows;
+}
+
+QStringList ShownNames(const QAbstractItemModel& model) {
+  QStringList names;
+  for (int r = 0; r < model.rowCount(); ++r) names << model.index(r, 0).data().toString();
+  return names;
+}
+
+QStringList Names(std::initializer_list<const char*> utf8) {
+  QStringList out;
+  for (const char* n : utf8) out << QString::fromUtf8(n);
+  return out;
+}
+
+}  // namespace
+
+class CompanionPartsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void proxyShowsPassingRowsInListOrder() {
+    TextStore rows = Rows({{"조운", "양양"}, {"관우", "신야"}, {"제갈량", "양양"}, {"장비", "양평"}});
+    StoreModel source(rows);
+    OfficerFilterProxy proxy(rows);
+    proxy.setSourceModel(&source);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    proxy.setFilter(OfficerFilter("양양"));
+    QCOMPARE(ShownNames(proxy), Names({"조운", "제갈량"}));
+    QCOMPARE(proxy.listRow(1), 2);
+    QCOMPARE(proxy.shownRow(2), 1);
+    QCOMPARE(proxy.shownRow(1), -1);  // 관우 is hidden
+    QCOMPARE(proxy.listRow(5), -1);
+
+    // The list's sort moves texts between rows; the shown rows follow in the new order.
+    source.swapRows(0, 3);  // 장비, 관우, 제갈량, 조운
+    QCOMPARE(ShownNames(proxy), Names({"제갈량", "조운"}));
+
+    // Header-click sorting belongs to the list; the proxy keeps its order.
+    QCOMPARE(proxy.sortColumn(), -1);
+
+    // A reload brings new rows through a reset.
+    source.replace(Rows({{"방통", "양양"}, {"황충", "장사"}}));
+    QCOMPARE(ShownNames(proxy), Names({"방통"}));
+  }
+
+  void proxyShowsEveryRowForAnEmptyOrBrokenFilter() {
+    TextStore rows = Rows({{"조운", "양양"}, {"관우", "신야"}});
+    StoreModel source(rows);
+    OfficerFilterProxy proxy(rows);
+    proxy.setSourceModel(&source);
+    proxy.setFilter(OfficerFilter("신야"));
+    QCOMPARE(proxy.rowCount(), 1);
+    proxy.setFilter(OfficerFilter("무력>="));
+    QCOMPARE(proxy.rowCount(), 2);
+    proxy.setFilter(OfficerFilter());
+    QCOMPARE(proxy.rowCount(), 2);
+  }
+
+  void filterFieldParsesAsTypedAndMarksABrokenLine() {
+    FilterField field;
+    QSignalSpy changed(&field, &FilterField::filterChanged);
+    const QColor normalText = field.palette().color(QPalette::Text);
+    field.insert(QStringLiteral("무력"));  // as an input method commits it
+    QTest::keyClicks(&field, QStringLiteral(">="));
+    QVERIFY(changed.count() >= 1);
+    QVERIFY(!field.filter().isValid());
+    QVERIFY(field.palette().color(QPalette::Text) != normalText);
+    QVERIFY(field.toolTip().startsWith(QStringLiteral("'무력>=': 비교할 값이 없습니다")));
+    QCOMPARE(field.accessibleDescription(), QStringLiteral("'무력>=': 비교할 값이 없습니다"));
+    QTest::keyClicks(&field, QStringLiteral("90"));
+    QVERIFY(field.filter().isValid());
+    QVERIFY(!field.filter().isEmpty());
+    QCOMPARE(field.palette().color(QPalette::Text), normalText);
+    QCOMPARE(field.toolTip(), FilterField::syntaxHelp());
+    QVERIFY(field.accessibleDescription().isEmpty());
+    QVERIFY(!field.accessibleName().isEmpty());
+  }
+
+  void filterFieldKeys() {
+    FilterField field;
+    QSignalSpy leave(&field, &FilterField::leaveRequested);
+    field.setText(QStringLiteral("양양"));
+    QTest::keyClick(&field, Qt::Key_Escape);  // clears first
+    QVERIFY(field.text().isEmpty());
+    QVERIFY(field.filter().isEmpty());
+    QCOMPARE(leave.count(), 0);
+    QTest::keyClick(&field, Qt::Key_Escape);  // then goes back to the list
+    QCOMPARE(leave.count(), 1);
+    field.setText(QStringLiteral("양양"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QTest::keyClick(&field, Qt::Key_Down);
+    QCOMPARE(leave.count(), 3);
+    QCOMPARE(field.text(), QStringLiteral("양양"));  // leaving keeps the filter
+  }
+
+  void tipsOnlyForCutOffCellsAndHeaders() {
+    TextStore rows;
+    rows.InsertRow(0);
+    rows.SetCell(0, 7, "100.0");
+    rows.SetCell(0, 8, " 7");
+    StoreModel source(rows);
+    QTableView view;
+    view.setModel(&source);
+    ElidedTextTips tips(&view);
+    view.resize(900, 300);
+    view.horizontalHeader()->resizeSection(7, 12);
+    view.horizontalHeader()->resizeSection(8, 80);
+    QCOMPARE(tips.cellTip(0, 7), QStringLiteral("100.0"));
+    QCOMPARE(tips.cellTip(0, 8), QString());  // fits
+    QCOMPARE(tips.cellTip(0, 9), QString());  // empty cell
+    QCOMPARE(tips.cellTip(5, 7), QString());  // no such row
+    QCOMPARE(tips.headerTip(7), QStringLiteral("현재능력"));
+    view.horizontalHeader()->resizeSection(7, 200);
+    QCOMPARE(tips.cellTip(0, 7), QString());
+    QCOMPARE(tips.headerTip(7), QString());
+    QCOMPARE(tips.headerTip(40), QString());
+  }
+
+  void settingsDefaultsAndRoundTrip() {
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+    QCOMPARE(settings::gameFolder(), QString());
+    QVERIFY(settings::autoReload());
+    QVERIFY(!settings::reopenLastSlot());
+    QCOMPARE(settings::lastSlot(), 0);
+    QVERIFY(settings::windowGeometry().isEmpty());
+    QVERIFY(settings::toolBarVisible());
+    QVERIFY(settings::statusBarVisible());
+
+    settings::setGameFolder(QStringLiteral("/게임/폴더"));
+    settings::setAutoReload(false);
+    settings::setReopenLastSlot(true);
+    settings::setLastSlot(7);
+    settings::setWindowGeometry(QByteArray("\x01\x02", 2));
+    settings::setToolBarVisible(false);
+    settings::setStatusBarVisible(false);
+    QCOMPARE(settings::gameFolder(), QStringLiteral("/게임/폴더"));
+    QVERIFY(!settings::autoReload());
+    QVERIFY(settings::reopenLastSlot());
+    QCOMPARE(settings::lastSlot(), 7);
+    QCOMPARE(settings::windowGeometry(), QByteArray("\x01\x02", 2));
+    QVERIFY(!settings::toolBarVisible());
+    QVERIFY(!settings::statusBarVisible());
+
+    settings::setLastSlot(11);  // a profile edited by hand
+    QCOMPARE(settings::lastSlot(), 0);
+  }
+
+  void fitWithin_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("fitted");
+    const QRect area(0, 0, 800, 570);  // 800x600 less a 30-pixel panel
+    QTest::newRow("fits already") << QRect(10, 10, 640, 480) << area << QRect(10, 10, 640, 480);
+    QTest::newRow("taller than the area") << QRect(0, 0, 780, 640) << area << QRect(0, 0, 780, 570);
+    QTest::newRow("bigger both ways") << QRect(50, 40, 1024, 768) << area << QRect(0, 0, 800, 570);
+    QTest::newRow("beyond the right and bottom edges") << QRect(500, 400, 400, 300) << area
+                                                       << QRect(400, 270, 400, 300);
+    QTest::newRow("above and left of the area") << QRect(-50, -20, 300, 200) << area << QRect(0, 0, 300, 200);
+    QTest::newRow("second screen's area") << QRect(0, 0, 640, 480) << QRect(1920, 24, 1280, 1000)
+                                          << QRect(1920, 24, 640, 480);
+    QTest::newRow("no area") << QRect(5, 5, 100, 100) << QRect() << QRect(5, 5, 100, 100);
+  }
+  void fitWithin() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FitWithin(frame, area), fitted);
+  }
+};
+
+QTEST_MAIN(CompanionPartsTest)
+#include "companion_parts_test.moc"

@@ -1,0 +1,247 @@
+// The filter line: words, comparisons on number and text columns, several
+// conditions, alternatives, negation, typed forms, and what a broken line gives.
+#include "officer_filter.h"
+
+#include "cells.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velo::test {
+namespace {
+
+struct Officer {
+  const char* name;
+  const char* styleName;
+  int dream;
+  int place;
+  int age;
+  int debutYear;
+  int birthYear;
+  std::array<int, 5> cur;
+  std::array<int, 5> max;
+  int ambition, loyalty, bravery, calmness;
+  int growth;
+};
+
+// A small list filled by the list's own cell setters, so the cells carry the
+// same padding blanks a loaded save gives ("  7", " 77.4").
+// Places: 0 양평, 7 진양, 29 신야, 30 양양. Dreams: 0 왕좌, 1 대의, 2 재간, 5 출세.
+// Growth: 0 만성, 1 유망주, 2 보통, 3 조숙.
+const Officer kOfficers[] = {
+    {"조운", "자룡", 1, 30, 25, 185, 168, {80, 95, 70, 60, 85}, {85, 98, 75, 65, 90}, 5, 14, 7, 6, 2},
+    {"관우", "운장", 1, 29, 40, 180, 153, {90, 97, 75, 62, 93}, {95, 99, 80, 70, 95}, 9, 15, 7, 5, 0},
+    {"제갈량", "공명", 0, 30, 17, 200, 181, {92, 38, 100, 95, 92}, {99, 40, 100, 98, 95}, 13, 12, 2, 7, 3},
+    {"장비", "익덕", 2, 0, -3, 185, 195, {85, 96, 30, 22, 45}, {88, 99, 35, 30, 50}, 6, 14, 7, 1, 1},
+    {"방통", "사원", 5, 7, 7, 190, 185, {60, 30, 95, 88, 40}, {70, 35, 98, 92, 50}, 10, 8, 3, 6, 2},
+};
+
+TextStore MakeList() {
+  TextStore rows;
+  int row = 0;
+  for (const Officer& o : kOfficers) {
+    InsertNameItem(rows, row, K(o.name));
+    SetStyleNameCell(rows, row, K(o.styleName));
+    SetDreamCell(rows, row, o.dream);
+    SetLocationCell(rows, row, o.place);
+    SetAgeCell(rows, row, o.age);
+    SetDebutYearCell(rows, row, o.debutYear);
+    SetBirthYearCell(rows, row, o.birthYear);
+    int curSum = 0, maxSum = 0;
+    for (int k = 0; k < 5; ++k) curSum += o.cur[k], maxSum += o.max[k];
+    SetCurAverageCell(rows, row, curSum);
+    for (int k = 0; k < 5; ++k) SetCurAbilityCell(rows, row, k, o.cur[k]);
+    SetMaxAverageCell(rows, row, maxSum);
+    for (int k = 0; k < 5; ++k) SetMaxAbilityCell(rows, row, k, o.max[k]);
+    SetAmbitionCell(rows, row, o.ambition);
+    SetLoyaltyCell(rows, row, o.loyalty);
+    SetBraveryCell(rows, row, o.bravery);
+    SetCalmnessCell(rows, row, o.calmness);
+    SetGrowthTypeCell(rows, row, row, o.growth);
+    ++row;
+  }
+  return rows;
+}
+
+std::vector<std::string> ShownNames(const OfficerFilter& filter, const TextStore& rows) {
+  std::vector<std::string> names;
+  for (const int row : filter.matchingRows(rows)) names.push_back(Cp949ToUtf8(rows.GetCell(row, 0)));
+  return names;
+}
+
+const std::vector<std::string> kEveryone = {"조운", "관우", "제갈량", "장비", "방통"};
+
+struct MatchCase {
+  const char* name;
+  const char* filter;  // as typed, UTF-8
+  std::vector<std::string> shown;
+};
+
+class FilterMatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(FilterMatchTest, ShowsTheRowsThatPassInListOrder) {
+  const TextStore rows = MakeList();
+  const OfficerFilter filter(GetParam().filter);
+  ASSERT_TRUE(filter.isValid()) << filter.error();
+  EXPECT_EQ(ShownNames(filter, rows), GetParam().shown) << "filter: " << GetParam().filter;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterMatchTest,
+    ::testing::Values(
+        MatchCase{"EmptyShowsEveryone", "", kEveryone},
+        MatchCase{"BlanksOnlyShowEveryone", "  \t ", kEveryone},
+        // The two questions a player asks most.
+        MatchCase{"WhoIsInAPlace", "양양", {"조운", "제갈량"}},
+        MatchCase{"WhoseMaximumAbilityReaches", "최고무력>=90", {"조운", "관우", "장비"}},
+        // Words look inside 성명, 자, 꿈 and 소재 only.
+        MatchCase{"WordInsideName", "갈", {"제갈량"}},
+        MatchCase{"WordInStyleName", "공명", {"제갈량"}},
+        MatchCase{"WordInDream", "출세", {"방통"}},
+        MatchCase{"WordPartOfPlaces", "양", {"조운", "제갈량", "장비", "방통"}},
+        MatchCase{"WordDoesNotLookAtNumbers", "95", {}},
+        MatchCase{"WordDoesNotLookAtGrowthType", "조숙", {}},
+        // A word matches whole characters: the hanja coded E7 BE straddles the
+        // two syllables of 양양 (BE E7 BE E7) and is not inside it.
+        MatchCase{"WordMatchesWholeCharactersOnly", "\xe7\x8d\xb0", {}},
+        // Current and maximum abilities are different columns.
+        MatchCase{"AbilityAloneIsTheCurrentOne", "무력>=96", {"관우", "장비"}},
+        MatchCase{"CurrentSpelledOut", "현재무력>=96", {"관우", "장비"}},
+        MatchCase{"MaximumAbility", "최고무력>=99", {"관우", "장비"}},
+        MatchCase{"MaximumIntelligenceEqual", "최고지력=100", {"제갈량"}},
+        MatchCase{"Greater", "통솔>90", {"제갈량"}},
+        MatchCase{"Less", "정치<60", {"장비"}},
+        MatchCase{"LessEqual", "정치<=60", {"조운", "장비"}},
+        MatchCase{"NotEqual", "매력!=92", {"조운", "관우", "장비", "방통"}},
+        MatchCase{"NotEqualAngleForm", "매력<>92", {"조운", "관우", "장비", "방통"}},
+        MatchCase{"DoubledEqual", "매력==92", {"제갈량"}},
+        MatchCase{"ReversedGreaterEqual", "무력=>96", {"관우", "장비"}},
+        // Averages have one decimal: 조운 78.0 and 82.6, 관우 83.4 and 87.8,
+        // 제갈량 83.4 and 86.4.
+        MatchCase{"CurrentAverageWholeNumber", "현재능력>78", {"관우", "제갈량"}},
+        MatchCase{"CurrentAverageWithDecimal", "현재능력=83.4", {"관우", "제갈량"}},
+        MatchCase{"MaximumAverageShort", "최고>=82.6", {"조운", "관우", "제갈량"}},
+        MatchCase{"Ages", "나이<20", {"제갈량", "장비", "방통"}},
+        MatchCase{"NegativeAge", "나이<0", {"장비"}},
+        MatchCase{"NegativeNumberAfterOperator", "나이=-3", {"장비"}},
+        MatchCase{"DebutYearAlias", "등장>=190", {"제갈량", "방통"}},
+        MatchCase{"BirthYear", "탄생연도<160", {"관우"}},
+        MatchCase{"Traits", "야망>=10 의리<=12", {"제갈량", "방통"}},
+        MatchCase{"BraveryAndCalmness", "용맹=7 냉정>=6", {"조운"}},
+        // Ranges are inclusive; written backwards they mean the same.
+        MatchCase{"Range", "무력=95~97", {"조운", "관우", "장비"}},
+        MatchCase{"RangeBackwards", "무력=97~95", {"조운", "관우", "장비"}},
+        MatchCase{"OutsideRange", "무력!=95~97", {"제갈량", "방통"}},
+        // Text columns compare the whole text, blanks trimmed.
+        MatchCase{"PlaceEquals", "소재=양양", {"조운", "제갈량"}},
+        MatchCase{"PlaceEqualsWholeTextOnly", "소재=양", {}},
+        MatchCase{"PlaceNotEqual", "소재!=양양", {"관우", "장비", "방통"}},
+        MatchCase{"NameEquals", "성명=관우", {"관우"}},
+        MatchCase{"NameAlias", "이름=관우", {"관우"}},
+        MatchCase{"StyleNameEquals", "자=익덕", {"장비"}},
+        MatchCase{"DreamEquals", "꿈=대의", {"조운", "관우"}},
+        MatchCase{"GrowthType", "성장유형=조숙", {"제갈량"}},
+        MatchCase{"GrowthTypeShort", "성장=유망주", {"장비"}},
+        // Several conditions must all hold.
+        MatchCase{"AllConditionsHold", "양양 지력>=90", {"제갈량"}},
+        MatchCase{"ThreeConditions", "양 무력>=90 나이>0", {"조운"}},
+        // Commas give alternatives.
+        MatchCase{"WordAlternatives", "양평,신야", {"관우", "장비"}},
+        MatchCase{"FieldCarriesOver", "소재=양평,신야", {"관우", "장비"}},
+        MatchCase{"FieldAndOperatorCarryOver", "나이<10,>30", {"관우", "장비", "방통"}},
+        MatchCase{"MixedAlternatives", "무력>=97,지력>=98", {"관우", "제갈량"}},
+        MatchCase{"TrailingCommaWhileTyping", "양양,", {"조운", "제갈량"}},
+        // A minus in front inverts a condition.
+        MatchCase{"NegatedWord", "-양양", {"관우", "장비", "방통"}},
+        MatchCase{"NegatedAlternatives", "-양양,신야", {"장비", "방통"}},
+        MatchCase{"NegatedComparison", "-무력>=90", {"제갈량", "방통"}},
+        MatchCase{"LoneMinusWhileTyping", "-", kEveryone},
+        // Forms a Korean keyboard or a paste gives.
+        MatchCase{"BlanksAroundOperator", "무력 >= 96", {"관우", "장비"}},
+        MatchCase{"BlanksAroundComma", "소재 = 양평 , 신야", {"관우", "장비"}},
+        MatchCase{"FullWidthOperatorsAndDigits", "최고무력＞＝９０", {"조운", "관우", "장비"}},
+        MatchCase{"MathematicalSign", "최고무력≥90", {"조운", "관우", "장비"}},
+        MatchCase{"FullWidthTildeAndBlank", "무력＝95～97　양양", {"조운"}},
+        MatchCase{"PastedLineBreak", "양양\n지력>=90\r\n", {"제갈량"}}),
+    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  const char* filter;
+  const char* message;  // part of the error, UTF-8
+};
+
+class FilterErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(FilterErrorTest, SaysWhyAndShowsEveryone) {
+  const TextStore rows = MakeList();
+  const OfficerFilter filter(GetParam().filter);
+  EXPECT_FALSE(filter.isValid());
+  EXPECT_NE(filter.error().find(GetParam().message), std::string::npos) << filter.error();
+  EXPECT_EQ(ShownNames(filter, rows), kEveryone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterErrorTest,
+    ::testing::Values(ErrorCase{"UnknownField", "힘>=90", "'힘>=90': 모르는 항목"},
+                      ErrorCase{"OperatorWithoutField", ">=90", "항목 이름이 없습니다"},
+                      ErrorCase{"NoValueYet", "무력>=", "비교할 값이 없습니다"},
+                      ErrorCase{"NoTextValueYet", "소재=", "비교할 값이 없습니다"},
+                      ErrorCase{"NotANumber", "무력>=많이", "수가 아닙니다"},
+                      ErrorCase{"TwoDecimals", "현재능력>=77.45", "수가 아닙니다"},
+                      ErrorCase{"TooManyDigits", "무력>=123456789012", "수가 아닙니다"},
+                      ErrorCase{"HalfARange", "무력=80~", "수가 아닙니다"},
+                      ErrorCase{"LoneExclamation", "무력!90", "비교 기호는"},
+                      ErrorCase{"TwoOperators", "무력>=>90", "비교 기호가 두 번"},
+                      ErrorCase{"ChainedComparison", "80<무력<90", "모르는 항목"},
+                      ErrorCase{"OrderOnTextColumn", "소재>양양", "= 나 != 로만"},
+                      ErrorCase{"RangeWithOrder", "무력>=80~90", "범위(~)"},
+                      ErrorCase{"BadConditionAmongGoodOnes", "양양 힘>1 지력>=90", "'힘>1'"},
+                      ErrorCase{"CharacterWithoutCodePage949Form", "양양 😀", "code page 949"},
+                      ErrorCase{"MalformedUtf8", "\xff\xfe", "code page 949"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(OfficerFilter, EmptyAndValidByDefault) {
+  const OfficerFilter filter;
+  EXPECT_TRUE(filter.isEmpty());
+  EXPECT_TRUE(filter.isValid());
+  EXPECT_TRUE(filter.error().empty());
+  EXPECT_FALSE(OfficerFilter("양양").isEmpty());
+}
+
+TEST(OfficerFilter, CellsThatAreNotNumbersNeverCompare) {
+  TextStore rows;
+  rows.InsertRow(0);
+  rows.SetCell(0, 9, "   ");  // an empty 무력 cell
+  rows.InsertRow(1);
+  rows.SetCell(1, 9, "9x");
+  for (const char* text : {"무력>=0", "무력<0", "무력!=5", "무력=0~999"}) {
+    EXPECT_TRUE(OfficerFilter(text).matchingRows(rows).empty()) << text;
+  }
+}
+
+TEST(OfficerFilter, RowsOutsideTheListReadAsEmptyCells) {
+  const TextStore rows = MakeList();
+  EXPECT_FALSE(OfficerFilter("무력>=0").matches(rows, 99));
+  EXPECT_FALSE(OfficerFilter("양양").matches(rows, -1));
+  EXPECT_TRUE(OfficerFilter("-양양").matches(rows, 99));
+}
+
+TEST(OfficerFilter, HelpNamesBothExampleQuestions) {
+  const std::string help = kOfficerFilterHelp;
+  EXPECT_NE(help.find("양양"), std::string::npos);
+  EXPECT_NE(help.find("최고무력>=90"), std::string::npos);
+  // Every example in the help is itself a valid filter.
+  for (const char* example : {"최고무력>=90", "나이<30", "무력=80~90", "소재=양양", "꿈=왕좌", "성장유형=조숙",
+                              "소재=양양,신야", "-양양"}) {
+    EXPECT_NE(help.find(example), std::string::npos) << example;
+    EXPECT_TRUE(OfficerFilter(example).isValid()) << example;
+  }
+}
+
+}  // namespace
+}  // namespace velo::test
