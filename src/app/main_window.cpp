@@ -554,7 +554,7 @@ void MainWindow::createCompanion() {
   m_countLabel->setObjectName(QStringLiteral("ShownCount"));
   m_countLabel->setAccessibleName(QStringLiteral("보이는 장수 수"));
   m_countLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_statusBar->insertPermanentWidget(0, m_countLabel);
+  m_statusBar->insertPermanentWidget(1, m_countLabel);  // after the message pane, before the lock keys
   updateCount();
 
   // The rows' context menu.

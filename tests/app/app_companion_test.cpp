@@ -152,13 +152,10 @@ private slots:
   void initTestCase() {
     QVERIFY(m_profile.isValid());
     velo::test::UseTemporaryProfile(m_profile.path());
-    SetProfileNames();  // as the application names it, so that every test reads the same profile
   }
   void init() {
     // Every test starts from the defaults of a first run.
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-              QCoreApplication::applicationName())
-        .remove(QStringLiteral("Window"));
+    QSettings(ProfilePath(), QSettings::IniFormat).remove(QStringLiteral("Window"));
   }
 
   // ------------------------------------------------------------ game folder

@@ -5,6 +5,7 @@
 #include "elided_text_tips.h"
 #include "filter_field.h"
 #include "officer_list_model.h"
+#include "recent_files.h"
 #include "settings.h"
 #include "window_fit.h"
 
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace velo;
 using namespace velo::app;
@@ -170,8 +173,7 @@ private slots:
   void settingsDefaultsAndRoundTrip() {
     QTemporaryDir profile;
     QVERIFY(profile.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+    SetProfilePath(profile.filePath(QStringLiteral("findvelo.ini")));
     QCOMPARE(settings::gameFolder(), QString());
     QVERIFY(settings::autoReload());
     QVERIFY(!settings::reopenLastSlot());
@@ -197,6 +199,21 @@ private slots:
 
     settings::setLastSlot(11);  // a profile edited by hand
     QCOMPARE(settings::lastSlot(), 0);
+  }
+
+  // A FIFO where the profile should be is neither read (it would block) nor
+  // replaced: the defaults hold.
+  void settingsLeaveAProfileThatIsNoFileAlone() {
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    const QString path = profile.filePath(QStringLiteral("findvelo.ini"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    SetProfilePath(path);
+    settings::setAutoReload(false);
+    settings::setGameFolder(QStringLiteral("/x"));
+    QVERIFY(settings::autoReload());
+    QVERIFY(settings::gameFolder().isEmpty());
+    QVERIFY(QFileInfo(path).isFile() == false);
   }
 
   void fitWithin_data() {
