@@ -9,6 +9,44 @@
 #include <iostream>
 #include <system_error>
 
+#ifdef FINDVELO_WINDOW_PROGRAM
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef FINDVELO_WINDOW_PROGRAM
+// Replaces this process with the window program, handing it the command line
+// unchanged (it parses it again, folder option included). The installed
+// window lives at FINDVELO_WINDOW_PROGRAM relative to this program's folder;
+// in the build tree it lies in the same folder. Returns only on failure.
+int StartWindow(char** argv) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) {
+    // No /proc: argv[0] names this program when it was started by a path.
+    const std::string arg0 = argv[0] != nullptr ? argv[0] : "";
+    if (arg0.find('/') == std::string::npos) {
+      std::cerr << "findvelo: cannot find the window program: cannot locate this program\n";
+      return 2;
+    }
+    self = std::filesystem::absolute(arg0, ec);
+  }
+  const std::filesystem::path dir = self.parent_path();
+  std::filesystem::path window = dir / FINDVELO_WINDOW_PROGRAM;
+  if (!std::filesystem::is_regular_file(window, ec)) window = dir / "findvelo-window";
+  execv(window.c_str(), argv);
+  const int error = errno;
+  std::cerr << "findvelo: cannot start the window program "
+            << velo::cli::TerminalSafe(window.string()) << ": " << std::strerror(error) << '\n';
+  return 2;
+}
+#endif
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using velo::cli::Mode;
   const velo::cli::Invocation inv = velo::cli::ParseArgs(argc, argv);
@@ -22,6 +60,11 @@ int main(int argc, char** argv) {
     std::cout << velo::cli::VersionText();
     return 0;
   }
+
+#ifdef FINDVELO_WINDOW_PROGRAM
+  // Before the folder is made current: the window program does that itself.
+  if (inv.mode == Mode::Window) return StartWindow(argv);
+#endif
 
   if (!inv.dir.empty()) {
     std::error_code ec;

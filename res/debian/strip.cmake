@@ -1,8 +1,10 @@
 # Runs in CPack after the install into its staging folder: strips the program
-# as dh_strip does.
-file(GLOB_RECURSE programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/findvelo")
+# and its window program (in its private folder) as dh_strip does.
+file(GLOB_RECURSE programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/findvelo"
+                           "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/findvelo-window")
 if(NOT programs)
-  file(GLOB_RECURSE programs "${CPACK_TEMPORARY_DIRECTORY}/*/bin/findvelo")
+  file(GLOB_RECURSE programs "${CPACK_TEMPORARY_DIRECTORY}/*/bin/findvelo"
+                             "${CPACK_TEMPORARY_DIRECTORY}/*/findvelo-window")
 endif()
 if(NOT programs)
   message(FATAL_ERROR "strip.cmake: no bin/findvelo under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")

@@ -1,7 +1,8 @@
 # Builds the Debian package with CPack into a scratch folder and checks its
 # control fields and contents.
-#   cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DAPP_ID=... -DVERSION=... -DGUI=ON|OFF -P check_deb.cmake
-foreach(var CPACK BUILD_DIR OUT APP_ID VERSION GUI)
+#   cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DAPP_ID=... -DVERSION=... -DGUI=ON|OFF
+#         -DLIBEXECDIR=... -P check_deb.cmake
+foreach(var CPACK BUILD_DIR OUT APP_ID VERSION GUI LIBEXECDIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_deb.cmake: ${var} is not set")
   endif()
@@ -41,7 +42,7 @@ endforeach()
 execute_process(COMMAND dpkg-deb --contents "${debs}" RESULT_VARIABLE rc OUTPUT_VARIABLE contents)
 set(desktop_files usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
                   usr/share/icons/hicolor/48x48/apps/${APP_ID}.png usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
-list(APPEND desktop_files usr/share/mime/packages/${APP_ID}.xml)
+list(APPEND desktop_files usr/share/mime/packages/${APP_ID}.xml usr/${LIBEXECDIR}/findvelo/findvelo-window)
 foreach(path usr/bin/findvelo usr/share/man/man1/findvelo.1.gz usr/share/doc/findvelo/copyright
              usr/share/doc/findvelo/changelog.gz)
   string(FIND "${contents}" " ./${path}\n" at)

@@ -1,9 +1,11 @@
 # Installs the build into a scratch root as a package would and checks what a
-# desktop needs: the program, its man page, licence and changelog, its desktop
-# entry, file type, icons and metainfo, and nothing else.
+# desktop needs: the program, its man page, licence and changelog, its window
+# program in a private folder, its desktop entry, file type, icons and
+# metainfo, and nothing else.
 # A build without the window (GUI off) installs the program alone.
-#   cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -DGUI=ON|OFF [-DAPPSTREAMCLI=...] -P check_install.cmake
-foreach(var BUILD_DIR ROOT APP_ID GUI)
+#   cmake -DBUILD_DIR=... -DROOT=... -DAPP_ID=... -DGUI=ON|OFF -DLIBEXECDIR=...
+#         [-DAPPSTREAMCLI=...] -P check_install.cmake
+foreach(var BUILD_DIR ROOT APP_ID GUI LIBEXECDIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install.cmake: ${var} is not set")
   endif()
@@ -23,7 +25,7 @@ endforeach()
 set(wanted usr/bin/findvelo usr/share/man/man1/findvelo.1.gz
            usr/share/doc/findvelo/copyright usr/share/doc/findvelo/changelog.gz)
 if(GUI)
-  list(APPEND wanted usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
+  list(APPEND wanted usr/${LIBEXECDIR}/findvelo/findvelo-window usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
                      usr/share/mime/packages/${APP_ID}.xml ${icon_files})
 endif()
 
@@ -46,6 +48,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^findvelo ")
 endif()
 if(NOT GUI)
   return()
+endif()
+
+# The installed findvelo finds the installed window program: with no display
+# the window program itself says so (findvelo alone never would).
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+                        "${ROOT}/usr/bin/findvelo" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "no display was found")
+  message(FATAL_ERROR "the installed findvelo does not start the installed window: exit ${rc}, '${err}'")
 endif()
 
 # The entry must start the installed program and name an installed icon.

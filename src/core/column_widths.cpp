@@ -9,16 +9,14 @@ namespace velo {
 
 ColumnWidths DefaultColumnWidths() {
   ColumnWidths w;
-  for (int k = 0; k < COLUMN_COUNT; ++k) {
-    if (k == 0)
-      w[k] = 62;
-    else if (k == 5 || k == 6 || k == 7 || k == 13)
-      w[k] = 45;
-    else if (k == 23)
-      w[k] = 80;
-    else
-      w[k] = 38;
-  }
+  w.fill(38);  // short codes and two- or three-digit numbers
+  w[COLUMN_NAME] = 62;
+  // Four-digit years and the averages with their decimal.
+  w[COLUMN_DEBUT_YEAR] = 45;
+  w[COLUMN_BIRTH_YEAR] = 45;
+  w[COLUMN_CUR_AVERAGE] = 45;
+  w[COLUMN_MAX_AVERAGE] = 45;
+  w[COLUMN_GROWTH_TYPE] = 80;
   return w;
 }
 

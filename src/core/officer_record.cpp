@@ -1,17 +1,10 @@
 #include "officer_record.h"
 
 #include "codepage.h"
-#include "layout.h"
-#include "tables.h"
 
 namespace velo {
-namespace {
 
-int Signed8(unsigned char b) { return b >= 128 ? b - 256 : b; }
-
-}  // namespace
-
-int DecodeSigned16(const unsigned char b[2]) { return Signed8(b[0]) + 256 * Signed8(b[1]); }
+int DecodeSigned16(const unsigned char b[2]) { return DecodeSigned8(b[0]) + 256 * DecodeSigned8(b[1]); }
 
 int DecodeUnsigned16(const unsigned char b[2]) { return b[0] + 256 * b[1]; }
 
@@ -46,78 +39,28 @@ std::string ReadDateText(SaveFile& file) {
   return std::string(CutAtNul(b, sizeof b));
 }
 
-void OfficerRecord::ReadField(long fieldOffset, void* buf, std::size_t n) {
-  m_file.Seek(OfficerOffset(m_officer) + fieldOffset);
-  m_file.Read(buf, n);
+OfficerRecord::OfficerRecord(const SaveFile& file, int officer)
+    : m_officer(officer), m_inFile(file.View(OfficerOffset(officer), OFFICER_RECORD_SIZE)) {
+  // Only a record that a short file cuts off (or an index outside 0..649) is
+  // copied: zeros wherever the file has no bytes, as every field read gives.
+  if (m_inFile == nullptr) file.ReadAt(OfficerOffset(officer), m_copy.data(), m_copy.size());
 }
 
-unsigned char OfficerRecord::ReadByte(long fieldOffset) {
-  unsigned char b = 0;
-  ReadField(fieldOffset, &b, 1);
-  return b;
-}
-
-std::string OfficerRecord::Name() {
+std::string OfficerRecord::Name() const {
   // Surname and given name are each NUL-filled to six bytes; the name shown
   // is both halves with the fill taken out.
-  char raw[NAME_SIZE];
-  ReadField(OFF_NAME, raw, sizeof raw);
-  std::string name;
-  for (char c : raw)
-    if (c != 0) name += c;
-  return name;
+  const char* raw = reinterpret_cast<const char*>(At(OFF_NAME));
+  char name[NAME_SIZE];
+  std::size_t size = 0;
+  for (int i = 0; i < NAME_SIZE; ++i) {
+    name[size] = raw[i];
+    size += raw[i] != 0;
+  }
+  return std::string(name, size);
 }
 
-std::string OfficerRecord::StyleName() {
-  char raw[STYLE_NAME_SIZE];
-  ReadField(OFF_STYLE_NAME, raw, sizeof raw);
-  return std::string(CutAtNul(raw, sizeof raw));
+std::string OfficerRecord::StyleName() const {
+  return std::string(CutAtNul(reinterpret_cast<const char*>(At(OFF_STYLE_NAME)), STYLE_NAME_SIZE));
 }
-
-int OfficerRecord::Status() {
-  unsigned char b[2];
-  ReadField(OFF_STATUS, b, 2);
-  return Signed8(b[0]);
-}
-
-int OfficerRecord::DebutYear() {
-  unsigned char b[2];
-  ReadField(OFF_DEBUT_YEAR, b, 2);
-  return DecodeUnsigned16(b);
-}
-
-int OfficerRecord::BirthYear() {
-  unsigned char b[2];
-  ReadField(OFF_BIRTH_YEAR, b, 2);
-  return DecodeUnsigned16(b);
-}
-
-int OfficerRecord::CurAbility(int ability) {
-  if (ability < 0 || ability >= ABILITY_COUNT) return 0;
-  unsigned char b[2];
-  ReadField(OFF_CUR_ABILITY + 2 * ability, b, 2);
-  return DecodeSigned16(b);
-}
-
-int OfficerRecord::MaxAbility(int ability) {
-  if (ability < 0 || ability >= ABILITY_COUNT) return 0;
-  unsigned char b[2];
-  ReadField(OFF_MAX_ABILITY + 2 * ability, b, 2);
-  return DecodeSigned16(b);
-}
-
-int OfficerRecord::Location() {
-  unsigned char b[2];
-  ReadField(OFF_LOCATION, b, 2);
-  return Signed8(b[0]);
-}
-
-int OfficerRecord::Discontent() { return Signed8(ReadByte(OFF_DISCONTENT)); }
-int OfficerRecord::Dream() { return Signed8(ReadByte(OFF_DREAM)); }
-int OfficerRecord::Ambition() { return ReadByte(OFF_AMBITION_LOYALTY) >> 4; }
-int OfficerRecord::Loyalty() { return ReadByte(OFF_AMBITION_LOYALTY) & 15; }
-int OfficerRecord::Bravery() { return (ReadByte(OFF_BRAVERY_CALMNESS) & 63) >> 3; }
-int OfficerRecord::Calmness() { return ReadByte(OFF_BRAVERY_CALMNESS) & 7; }
-int OfficerRecord::GrowthType() { return ReadByte(OFF_GROWTH) >> 6; }
 
 }  // namespace velo

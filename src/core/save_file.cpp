@@ -33,13 +33,19 @@ void SaveFile::Close() {
 }
 
 std::size_t SaveFile::Read(void* buf, std::size_t n) {
+  const std::size_t got = ReadAt(m_pos, buf, n);
+  m_pos += static_cast<long>(n);
+  return got;
+}
+
+std::size_t SaveFile::ReadAt(long offset, void* buf, std::size_t n) const {
   auto* out = static_cast<unsigned char*>(buf);
   std::size_t got = 0;
-  if (m_pos >= 0 && static_cast<std::size_t>(m_pos) < m_data.size()) {
-    got = std::min(n, m_data.size() - static_cast<std::size_t>(m_pos));
-    const unsigned char* in = m_data.data() + m_pos;
+  if (offset >= 0 && static_cast<std::size_t>(offset) < m_data.size()) {
+    got = std::min(n, m_data.size() - static_cast<std::size_t>(offset));
+    const unsigned char* in = m_data.data() + offset;
     // A field is at most 12 bytes: overlapping fixed-size moves copy it
-    // without a library call.
+    // without a library call (a whole record, rarely copied, takes one).
     if (got >= 8 && got <= 16) {
       std::memcpy(out, in, 8);
       std::memcpy(out + got - 8, in + got - 8, 8);
@@ -58,7 +64,6 @@ std::size_t SaveFile::Read(void* buf, std::size_t n) {
   // Only the bytes the file does not have are zeroed: a read inside the file,
   // as every read of a full save is, copies and nothing else.
   if (got < n) std::memset(out + got, 0, n - got);
-  m_pos += static_cast<long>(n);
   return got;
 }
 

@@ -31,6 +31,15 @@ public:
   // Fills buf with n bytes from the current position, zeros where the file has
   // none, and moves the position on by n. Returns how many came from the file.
   std::size_t Read(void* buf, std::size_t n);
+  // The same fill as Read, from the given offset, without moving the position.
+  std::size_t ReadAt(long offset, void* buf, std::size_t n) const;
+  // The n bytes at offset, in place, when the file holds every one of them;
+  // null otherwise. Valid until the save is closed or opened again.
+  const unsigned char* View(long offset, std::size_t n) const {
+    if (offset < 0) return nullptr;
+    const auto from = static_cast<std::size_t>(offset);
+    return from <= m_data.size() && n <= m_data.size() - from ? m_data.data() + from : nullptr;
+  }
 
   // Bytes held (the file's size, capped at SAVE_MIN_SIZE).
   std::size_t Size() const { return m_data.size(); }

@@ -12,23 +12,6 @@ namespace {
 // up front means a load appends into memory taken once, never moving rows.
 constexpr std::size_t kReservedRows = OFFICER_COUNT;
 
-// Copies n <= 16 bytes with fixed-size moves that the compiler emits inline
-// (two overlapping halves), instead of a library call for every cell.
-void CopyShort(char* out, const char* in, std::size_t n) {
-  if (n >= 8) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + n - 8, in + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(out, in, 4);
-    std::memcpy(out + n - 4, in + n - 4, 4);
-  } else if (n >= 2) {
-    std::memcpy(out, in, 2);
-    std::memcpy(out + n - 2, in + n - 2, 2);
-  } else if (n == 1) {
-    out[0] = in[0];
-  }
-}
-
 }  // namespace
 
 std::string_view TextStore::Text(const Cell& cell) const {
@@ -58,7 +41,7 @@ int TextStore::InsertRow(int index) {
   return index;
 }
 
-void TextStore::SetCell(int row, int column, std::string_view text) {
+void TextStore::SetCellOtherwise(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return;
   Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (text.size() > kInlineBytes) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,22 @@ public:
   int InsertRow(int index);
   // Out-of-range rows or columns are ignored on write and read as "".
   // Any text is kept whole, NUL bytes and length included.
-  void SetCell(int row, int column, std::string_view text);
+  void SetCell(int row, int column, std::string_view text) {
+    // The path every cell a load makes takes: an existing cell, a short text
+    // over a short one. Written in place: NUL-fill, then the text and its size.
+    if (static_cast<unsigned>(row) < m_rows.size() && static_cast<unsigned>(column) < kColumns &&
+        text.size() <= kInlineBytes) {
+      Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (cell.size != kLongText) {
+        Cell fresh{};
+        CopyShort(fresh.bytes, text.data(), text.size());
+        fresh.size = static_cast<std::uint8_t>(text.size());
+        cell = fresh;
+        return;
+      }
+    }
+    SetCellOtherwise(row, column, text);
+  }
   // A copy of the cell's text. Every text the list's cells make fits the
   // string's inline buffer, so the copy does not allocate.
   std::string GetCell(int row, int column) const;
@@ -45,6 +61,24 @@ private:
   using StoredRow = std::array<Cell, kColumns>;
 
   std::string_view Text(const Cell& cell) const;
+  // Copies n <= 16 bytes with fixed-size moves that the compiler emits inline
+  // (two overlapping halves), instead of a library call for every cell.
+  static void CopyShort(char* out, const char* in, std::size_t n) {
+    if (n >= 8) {
+      std::memcpy(out, in, 8);
+      std::memcpy(out + n - 8, in + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(out, in, 4);
+      std::memcpy(out + n - 4, in + n - 4, 4);
+    } else if (n >= 2) {
+      std::memcpy(out, in, 2);
+      std::memcpy(out + n - 2, in + n - 2, 2);
+    } else if (n == 1) {
+      out[0] = in[0];
+    }
+  }
+  // SetCell's other cases: out of range, a long text, a cell that held one.
+  void SetCellOtherwise(int row, int column, std::string_view text);
   void SetLongText(Cell& cell, std::string_view text);
   void ReleaseLongText(Cell& cell);  // a cell that holds a long text
 

@@ -1,4 +1,5 @@
 // Command lines the program takes and the ones it refuses.
+#include "case_names.h"
 #include "cli.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ std::string Show(const std::vector<std::string>& args) {
 }
 
 struct GoodLine {
+  const char* caseName;  // the case's name
   std::vector<std::string> args;
   Mode mode;
   std::string file;
@@ -58,49 +60,92 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
     ::testing::Values(
         // The window.
-        GoodLine{{}, Mode::Window, ""},
-        GoodLine{{"Saveda01.s6"}, Mode::Window, "Saveda01.s6"},
+        GoodLine{"NothingOpensTheWindow", {}, Mode::Window, ""},
+        GoodLine{"SaveOpensInTheWindow", {"Saveda01.s6"}, Mode::Window, "Saveda01.s6"},
         // Options the parser does not know may be Qt's: the window's line is
         // settled only after QApplication has taken its own.
-        GoodLine{{"-platform", "offscreen", "Saveda01.s6"}, Mode::Window, "", {}, Format::Table, "", "", true},
-        GoodLine{{"Saveda02.s6", "-style", "fusion", "-reverse"}, Mode::Window, "", {}, Format::Table, "", "", true},
-        GoodLine{{"--platform=offscreen"}, Mode::Window, "", {}, Format::Table, "", "", true},
-        GoodLine{{"-name", "velo", "-C", "/g"}, Mode::Window, "", {}, Format::Table, "", "/g", true},
-        GoodLine{{"-bogus"}, Mode::Window, "", {}, Format::Table, "", "", true},
-        GoodLine{{"-C", "/games/velo", "Saveda03.s6"}, Mode::Window, "Saveda03.s6", {}, Format::Table, "", "/games/velo"},
-        GoodLine{{"--", "--list"}, Mode::Window, "--list"},
+        GoodLine{"QtPlatformOption",
+                 {"-platform", "offscreen", "Saveda01.s6"},
+                 Mode::Window,
+                 "",
+                 {},
+                 Format::Table,
+                 "",
+                 "",
+                 true},
+        GoodLine{"QtStyleAndReverseOptions",
+                 {"Saveda02.s6", "-style", "fusion", "-reverse"},
+                 Mode::Window,
+                 "",
+                 {},
+                 Format::Table,
+                 "",
+                 "",
+                 true},
+        GoodLine{"QtOptionWithEquals", {"--platform=offscreen"}, Mode::Window, "", {}, Format::Table, "", "", true},
+        GoodLine{
+            "QtNameOptionAndDir", {"-name", "velo", "-C", "/g"}, Mode::Window, "", {}, Format::Table, "", "/g", true},
+        GoodLine{"UnknownSingleDashOption", {"-bogus"}, Mode::Window, "", {}, Format::Table, "", "", true},
+        GoodLine{"DirAndSave",
+                 {"-C", "/games/velo", "Saveda03.s6"},
+                 Mode::Window,
+                 "Saveda03.s6",
+                 {},
+                 Format::Table,
+                 "",
+                 "/games/velo"},
+        GoodLine{"DoubleDashEndsOptions", {"--", "--list"}, Mode::Window, "--list"},
         // The list, its clicks and formats, in any order.
-        GoodLine{{"--list", "a.s6"}, Mode::List, "a.s6"},
-        GoodLine{{"a.s6", "--list"}, Mode::List, "a.s6"},
-        GoodLine{{"--list", "a.s6", "--sort", "8", "--sort", "8", "--csv"}, Mode::List, "a.s6", {8, 8}, Format::Csv},
-        GoodLine{{"--sort=3", "--json", "--sort", "0", "--list=a.s6", "--sort", "23"}, Mode::List, "a.s6", {3, 0, 23},
+        GoodLine{"ListThenFile", {"--list", "a.s6"}, Mode::List, "a.s6"},
+        GoodLine{"FileThenList", {"a.s6", "--list"}, Mode::List, "a.s6"},
+        GoodLine{"ListSortTwiceCsv",
+                 {"--list", "a.s6", "--sort", "8", "--sort", "8", "--csv"},
+                 Mode::List,
+                 "a.s6",
+                 {8, 8},
+                 Format::Csv},
+        GoodLine{"SortsJsonAndListWithEquals",
+                 {"--sort=3", "--json", "--sort", "0", "--list=a.s6", "--sort", "23"},
+                 Mode::List,
+                 "a.s6",
+                 {3, 0, 23},
                  Format::Json},
-        GoodLine{{"--sort", "07", "--list", "a.s6"}, Mode::List, "a.s6", {7}},
-        GoodLine{{"--csv", "--csv", "--list", "a.s6"}, Mode::List, "a.s6", {}, Format::Csv},
-        GoodLine{{"--list", "--", "-odd.s6"}, Mode::List, "-odd.s6"},
-        GoodLine{{"--list", "games/save file.bin"}, Mode::List, "games/save file.bin"},
+        GoodLine{"SortWithLeadingZero", {"--sort", "07", "--list", "a.s6"}, Mode::List, "a.s6", {7}},
+        GoodLine{"CsvTwice", {"--csv", "--csv", "--list", "a.s6"}, Mode::List, "a.s6", {}, Format::Csv},
+        GoodLine{"DoubleDashBeforeDashFile", {"--list", "--", "-odd.s6"}, Mode::List, "-odd.s6"},
+        GoodLine{"FileNameWithBlankAndFolder", {"--list", "games/save file.bin"}, Mode::List, "games/save file.bin"},
         // The other exports.
-        GoodLine{{"--treasures", "t.s6", "--json"}, Mode::Treasures, "t.s6", {}, Format::Json},
-        GoodLine{{"--find", "가나", "f.s6"}, Mode::Find, "f.s6", {}, Format::Table, "가나"},
-        GoodLine{{"f.s6", "--json", "--find", "가나"}, Mode::Find, "f.s6", {}, Format::Json, "가나"},
-        GoodLine{{"--find=독고 새벽", "f.s6"}, Mode::Find, "f.s6", {}, Format::Table, "독고 새벽"},
-        GoodLine{{"--find", "", "f.s6"}, Mode::Find, "f.s6"},
-        GoodLine{{"--quiz"}, Mode::Quiz, ""},
-        GoodLine{{"--quiz", "--csv", "--dir", "/g"}, Mode::Quiz, "", {}, Format::Csv, "", "/g"},
-        GoodLine{{"-C/games", "--list", "x"}, Mode::List, "x", {}, Format::Table, "", "/games"},
-        GoodLine{{"--dir=/g", "--treasures", "x"}, Mode::Treasures, "x", {}, Format::Table, "", "/g"},
+        GoodLine{"TreasuresJson", {"--treasures", "t.s6", "--json"}, Mode::Treasures, "t.s6", {}, Format::Json},
+        GoodLine{"FindNameThenFile", {"--find", "가나", "f.s6"}, Mode::Find, "f.s6", {}, Format::Table, "가나"},
+        GoodLine{
+            "FindFileFirstJson", {"f.s6", "--json", "--find", "가나"}, Mode::Find, "f.s6", {}, Format::Json, "가나"},
+        GoodLine{
+            "FindWithEqualsAndBlank", {"--find=독고 새벽", "f.s6"}, Mode::Find, "f.s6", {}, Format::Table, "독고 새벽"},
+        GoodLine{"FindEmptyName", {"--find", "", "f.s6"}, Mode::Find, "f.s6"},
+        GoodLine{"Quiz", {"--quiz"}, Mode::Quiz, ""},
+        GoodLine{"QuizCsvDir", {"--quiz", "--csv", "--dir", "/g"}, Mode::Quiz, "", {}, Format::Csv, "", "/g"},
+        GoodLine{"ShortDirJoined", {"-C/games", "--list", "x"}, Mode::List, "x", {}, Format::Table, "", "/games"},
+        GoodLine{"DirWithEqualsTreasures",
+                 {"--dir=/g", "--treasures", "x"},
+                 Mode::Treasures,
+                 "x",
+                 {},
+                 Format::Table,
+                 "",
+                 "/g"},
         // --help and --version win over everything else.
-        GoodLine{{"--help"}, Mode::Help, ""},
-        GoodLine{{"-h"}, Mode::Help, ""},
-        GoodLine{{"-?"}, Mode::Help, ""},
-        GoodLine{{"-style", "fusion", "-?"}, Mode::Help, ""},
-        GoodLine{{"-v"}, Mode::Version, ""},
-        GoodLine{{"-v", "--list", "a", "--bogus"}, Mode::Version, ""},
-        GoodLine{{"--list", "--bogus", "--help"}, Mode::Help, ""},
-        GoodLine{{"--version"}, Mode::Version, ""},
-        GoodLine{{"--quiz", "x", "--version"}, Mode::Version, ""}));
+        GoodLine{"LongHelp", {"--help"}, Mode::Help, ""}, GoodLine{"ShortHelp", {"-h"}, Mode::Help, ""},
+        GoodLine{"QuestionMarkHelp", {"-?"}, Mode::Help, ""},
+        GoodLine{"HelpAfterQtOption", {"-style", "fusion", "-?"}, Mode::Help, ""},
+        GoodLine{"ShortVersion", {"-v"}, Mode::Version, ""},
+        GoodLine{"VersionBeforeEverything", {"-v", "--list", "a", "--bogus"}, Mode::Version, ""},
+        GoodLine{"HelpAfterUnknownOption", {"--list", "--bogus", "--help"}, Mode::Help, ""},
+        GoodLine{"LongVersion", {"--version"}, Mode::Version, ""},
+        GoodLine{"VersionAfterQuizFile", {"--quiz", "x", "--version"}, Mode::Version, ""}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 struct BadLine {
+  const char* name;  // the case's name
   std::vector<std::string> args;
   std::string says;  // part of the message
 };
@@ -120,43 +165,45 @@ TEST_P(BadCommandLine, IsAUsageErrorThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
     ::testing::Values(
-        BadLine{{"--list"}, "--list needs a save file"},
-        BadLine{{"--treasures", "--json"}, "--treasures needs a save file"},
-        BadLine{{"--find"}, "--find needs an officer's name"},
-        BadLine{{"--find", "가나"}, "--find needs a save file"},
-        BadLine{{"--list", "a", "b"}, "'b' is one too many"},
-        BadLine{{"--quiz", "a.s6"}, "--quiz reads no file"},
-        BadLine{{"--list", "a", "--sort"}, "--sort needs a column number"},
-        BadLine{{"--list", "a", "--sort", "24"}, "0 to 23, not '24'"},
-        BadLine{{"--list", "a", "--sort", "-1"}, "0 to 23, not '-1'"},
-        BadLine{{"--list", "a", "--sort", "x"}, "0 to 23, not 'x'"},
-        BadLine{{"--list", "a", "--sort", "3.0"}, "0 to 23, not '3.0'"},
-        BadLine{{"--list", "a", "--sort", ""}, "0 to 23, not ''"},
-        BadLine{{"--list", "a", "--sort", "100"}, "0 to 23, not '100'"},
-        BadLine{{"--list", "a", "--bogus"}, "unknown option '--bogus'"},
-        BadLine{{"--list", "a", "-x"}, "unknown option '-x'"},
-        BadLine{{"--list", "a", "--treasures"}, "--list and --treasures cannot be given together"},
-        BadLine{{"--quiz", "--quiz"}, "--quiz is given more than once"},
-        BadLine{{"--list", "a", "--csv", "--json"}, "--csv and --json cannot be given together"},
-        BadLine{{"--treasures", "a", "--sort", "1"}, "--sort goes with --list"},
-        BadLine{{"--sort", "3"}, "--sort goes with --list"},
-        BadLine{{"--csv"}, "--csv goes with --list, --treasures, --find or --quiz"},
-        BadLine{{"a.s6", "--json"}, "--json goes with"},
+        BadLine{"ListWithoutFile", {"--list"}, "--list needs a save file"},
+        BadLine{"TreasuresWithoutFile", {"--treasures", "--json"}, "--treasures needs a save file"},
+        BadLine{"FindWithoutName", {"--find"}, "--find needs an officer's name"},
+        BadLine{"FindWithoutFile", {"--find", "가나"}, "--find needs a save file"},
+        BadLine{"OneFileTooMany", {"--list", "a", "b"}, "'b' is one too many"},
+        BadLine{"QuizWithFile", {"--quiz", "a.s6"}, "--quiz reads no file"},
+        BadLine{"SortWithoutColumn", {"--list", "a", "--sort"}, "--sort needs a column number"},
+        BadLine{"SortColumn24", {"--list", "a", "--sort", "24"}, "0 to 23, not '24'"},
+        BadLine{"SortColumnMinus1", {"--list", "a", "--sort", "-1"}, "0 to 23, not '-1'"},
+        BadLine{"SortColumnLetter", {"--list", "a", "--sort", "x"}, "0 to 23, not 'x'"},
+        BadLine{"SortColumnDecimal", {"--list", "a", "--sort", "3.0"}, "0 to 23, not '3.0'"},
+        BadLine{"SortColumnEmpty", {"--list", "a", "--sort", ""}, "0 to 23, not ''"},
+        BadLine{"SortColumn100", {"--list", "a", "--sort", "100"}, "0 to 23, not '100'"},
+        BadLine{"UnknownLongOption", {"--list", "a", "--bogus"}, "unknown option '--bogus'"},
+        BadLine{"UnknownShortOption", {"--list", "a", "-x"}, "unknown option '-x'"},
+        BadLine{"ListAndTreasures", {"--list", "a", "--treasures"}, "--list and --treasures cannot be given together"},
+        BadLine{"QuizTwice", {"--quiz", "--quiz"}, "--quiz is given more than once"},
+        BadLine{"CsvAndJson", {"--list", "a", "--csv", "--json"}, "--csv and --json cannot be given together"},
+        BadLine{"SortWithTreasures", {"--treasures", "a", "--sort", "1"}, "--sort goes with --list"},
+        BadLine{"SortAlone", {"--sort", "3"}, "--sort goes with --list"},
+        BadLine{"CsvAlone", {"--csv"}, "--csv goes with --list, --treasures, --find or --quiz"},
+        BadLine{"JsonWithPlainFile", {"a.s6", "--json"}, "--json goes with"},
         // The export never starts Qt, so Qt's options are unknown there.
-        BadLine{{"--list", "a", "-platform", "offscreen"}, "unknown option '-platform'"},
-        BadLine{{"--quiz", "-style=fusion"}, "unknown option '-style=fusion'"},
+        BadLine{"QtPlatformInExport", {"--list", "a", "-platform", "offscreen"}, "unknown option '-platform'"},
+        BadLine{"QtStyleInExport", {"--quiz", "-style=fusion"}, "unknown option '-style=fusion'"},
         // Ours are checked even when Qt's options are still on the line.
-        BadLine{{"-style", "fusion", "--csv"}, "--csv goes with"},
-        BadLine{{"-reverse", "--sort", "3"}, "--sort goes with --list"},
-        BadLine{{"a.s6", "b.s6"}, "'b.s6' is one too many"},
-        BadLine{{"-C"}, "-C needs a folder"},
-        BadLine{{"--dir="}, "--dir needs a folder"},
-        BadLine{{"-C", "a", "--dir", "b", "--quiz"}, "more than once"},
-        BadLine{{"--quiz=1"}, "--quiz takes no value"},
-        BadLine{{"--quiz", "--csv=yes"}, "--csv takes no value"}));
+        BadLine{"CsvAfterQtStyle", {"-style", "fusion", "--csv"}, "--csv goes with"},
+        BadLine{"SortAfterQtReverse", {"-reverse", "--sort", "3"}, "--sort goes with --list"},
+        BadLine{"TwoFiles", {"a.s6", "b.s6"}, "'b.s6' is one too many"},
+        BadLine{"ShortDirWithoutFolder", {"-C"}, "-C needs a folder"},
+        BadLine{"DirWithEmptyFolder", {"--dir="}, "--dir needs a folder"},
+        BadLine{"DirTwice", {"-C", "a", "--dir", "b", "--quiz"}, "more than once"},
+        BadLine{"QuizWithValue", {"--quiz=1"}, "--quiz takes no value"},
+        BadLine{"CsvWithValue", {"--quiz", "--csv=yes"}, "--csv takes no value"}),
+    velo::test::ByNameField{});
 
 // After QApplication has taken its own options, whatever is left must be ours.
 struct AfterQtLine {
+  const char* name;  // the case's name
   std::vector<std::string> args;
   std::string file;
   std::string says;  // part of the message; empty for a line that parses
@@ -182,12 +229,13 @@ TEST_P(AfterQt, LeavesNothingForQt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AfterQt,
-    ::testing::Values(AfterQtLine{{}, "", ""},
-                      AfterQtLine{{"Saveda01.s6"}, "Saveda01.s6", ""},
-                      AfterQtLine{{"-C", "/g", "/games/velo/Saveda02.s6"}, "/games/velo/Saveda02.s6", ""},
-                      AfterQtLine{{"-x"}, "", "unknown option '-x'"},
-                      AfterQtLine{{"-reverse=1"}, "", "unknown option '-reverse=1'"},
-                      AfterQtLine{{"fusion", "Saveda01.s6"}, "", "'Saveda01.s6' is one too many"}));
+    ::testing::Values(
+        AfterQtLine{"NothingLeft", {}, "", ""}, AfterQtLine{"SaveLeft", {"Saveda01.s6"}, "Saveda01.s6", ""},
+        AfterQtLine{"DirAndSaveLeft", {"-C", "/g", "/games/velo/Saveda02.s6"}, "/games/velo/Saveda02.s6", ""},
+        AfterQtLine{"UnknownShortOption", {"-x"}, "", "unknown option '-x'"},
+        AfterQtLine{"QtOptionWithValue", {"-reverse=1"}, "", "unknown option '-reverse=1'"},
+        AfterQtLine{"QtValueLeftBeforeSave", {"fusion", "Saveda01.s6"}, "", "'Saveda01.s6' is one too many"}),
+    velo::test::ByNameField{});
 
 TEST(HelpText, ListsEveryOptionOnALineOfItsOwn) {
   const std::string help = HelpText("findvelo");

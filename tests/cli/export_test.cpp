@@ -1,5 +1,6 @@
 // The export modes on synthetic saves: what each format prints, the clicks of
 // --sort, the search's exit status and the messages for unreadable files.
+#include "case_names.h"
 #include "cli.h"
 #include "output.h"
 
@@ -219,6 +220,7 @@ TEST_F(ExportTest, ListTableAlignsColumnsByDisplayWidth) {
 }
 
 struct SortCase {
+  const char* name;  // the case's name
   std::vector<int> sorts;
   std::vector<std::string> names;  // row order after the clicks
 };
@@ -252,16 +254,18 @@ TEST_P(SortTest, EachSortIsOneHeaderClickInTheOrderGiven) {
 // 계 (B0E8) < 남피 (B3B2) < 북평 (BACF) < 양평 (BEE7).
 INSTANTIATE_TEST_SUITE_P(
     Table, SortTest,
-    ::testing::Values(SortCase{{}, {"나", "다", "가", "라"}},                       // record order
-                      SortCase{{8}, {"다", "라", "가", "나"}},                      // first click: highest first
-                      SortCase{{8, 8}, {"나", "가", "라", "다"}},                   // second click: lowest first
-                      SortCase{{8, 8, 8}, {"라", "다", "가", "나"}},  // ties change places
-                      SortCase{{0}, {"가", "나", "다", "라"}},                      // names ascend first
-                      SortCase{{0, 0}, {"라", "다", "나", "가"}},
-                      SortCase{{3}, {"라", "가", "나", "다"}},                      // places by their bytes
-                      SortCase{{3, 5, 3}, {"다", "나", "가", "라"}},                // 3's own flag flips back
-                      SortCase{{5}, {"라", "다", "나", "가"}},
-                      SortCase{{0, 8}, {"다", "라", "가", "나"}}));
+    ::testing::Values(
+        SortCase{"RecordOrder", {}, {"나", "다", "가", "라"}},                        // record order
+        SortCase{"FirstClickHighestFirst", {8}, {"다", "라", "가", "나"}},            // first click: highest first
+        SortCase{"SecondClickLowestFirst", {8, 8}, {"나", "가", "라", "다"}},         // second click: lowest first
+        SortCase{"ThirdClickTiesChangePlaces", {8, 8, 8}, {"라", "다", "가", "나"}},  // ties change places
+        SortCase{"NamesAscendFirst", {0}, {"가", "나", "다", "라"}},                  // names ascend first
+        SortCase{"NamesTwice", {0, 0}, {"라", "다", "나", "가"}},
+        SortCase{"PlacesByTheirBytes", {3}, {"라", "가", "나", "다"}},        // places by their bytes
+        SortCase{"PlaceFlagFlipsBack", {3, 5, 3}, {"다", "나", "가", "라"}},  // 3's own flag flips back
+        SortCase{"DebutYear", {5}, {"라", "다", "나", "가"}},
+        SortCase{"NameThenAbility", {0, 8}, {"다", "라", "가", "나"}}),
+    velo::test::ByNameField{});
 
 TEST_F(ExportTest, SortsMatchClickingTheLoadedList) {
   const std::string path = Write(velo::test::FullSave(7));
@@ -392,6 +396,7 @@ TEST_F(ExportTest, FindTableIsALabelledCard) {
 }
 
 struct DDayCase {
+  const char* name;  // the case's name
   int dday;
   std::string text;
 };
@@ -404,10 +409,13 @@ TEST_P(FindDDayTest, FollowsTheDDayTextRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FindDDayTest,
-                         ::testing::Values(DDayCase{0, "*^^*"}, DDayCase{1, "1"}, DDayCase{825, "825"},
-                                           DDayCase{-1, ""}, DDayCase{-9000, ""}));
+                         ::testing::Values(DDayCase{"TargetDay", 0, "*^^*"}, DDayCase{"OneDayLeft", 1, "1"},
+                                           DDayCase{"DaysLeft825", 825, "825"}, DDayCase{"OneDayPast", -1, ""},
+                                           DDayCase{"LongPast", -9000, ""}),
+                         velo::test::ByNameField{});
 
 struct NotFoundCase {
+  const char* caseName;  // the case's name
   std::string name;  // as typed
   std::string format;
   std::string out;
@@ -431,18 +439,20 @@ TEST_P(FindNothingTest, ExitsWithOneAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FindNothingTest,
-    ::testing::Values(NotFoundCase{"없음", "--json", "{\"cards\": []}\n"},
-                      NotFoundCase{"없음", "", ""},
-                      NotFoundCase{"없음", "--csv",
-                                   "DDay,Place,Dream,Age,DebutYear,BirthYear,CurAbility1,CurAbility2,CurAbility3,"
-                                   "CurAbility4,CurAbility5,MaxAbility1,MaxAbility2,MaxAbility3,MaxAbility4,"
-                                   "MaxAbility5,NameTitle,MaxTitle,CurTitle,Other,Growth\r\n"},
-                      NotFoundCase{"가 나", "--json", "{\"cards\": []}\n"},          // no blank between the parts
-                      NotFoundCase{" 가나", "--json", "{\"cards\": []}\n"},
-                      NotFoundCase{"가", "--json", "{\"cards\": []}\n"},             // the surname alone
-                      NotFoundCase{"가나다라마바사", "--json", "{\"cards\": []}\n"}, // 14 bytes: never cut to 12
-                      NotFoundCase{"😀", "--json", "{\"cards\": []}\n"},              // no code page 949 form
-                      NotFoundCase{"\xFF\xFE", "--json", "{\"cards\": []}\n"}));      // not UTF-8
+    ::testing::Values(
+        NotFoundCase{"UnknownNameJson", "없음", "--json", "{\"cards\": []}\n"},
+        NotFoundCase{"UnknownNameTable", "없음", "", ""},
+        NotFoundCase{"UnknownNameCsv", "없음", "--csv",
+                     "DDay,Place,Dream,Age,DebutYear,BirthYear,CurAbility1,CurAbility2,CurAbility3,"
+                     "CurAbility4,CurAbility5,MaxAbility1,MaxAbility2,MaxAbility3,MaxAbility4,"
+                     "MaxAbility5,NameTitle,MaxTitle,CurTitle,Other,Growth\r\n"},
+        NotFoundCase{"BlankBetweenParts", "가 나", "--json", "{\"cards\": []}\n"},  // no blank between the parts
+        NotFoundCase{"LeadingBlank", " 가나", "--json", "{\"cards\": []}\n"},
+        NotFoundCase{"SurnameAlone", "가", "--json", "{\"cards\": []}\n"},               // the surname alone
+        NotFoundCase{"FourteenBytes", "가나다라마바사", "--json", "{\"cards\": []}\n"},  // 14 bytes: never cut to 12
+        NotFoundCase{"NoCodePageForm", "😀", "--json", "{\"cards\": []}\n"},              // no code page 949 form
+        NotFoundCase{"NotUtf8", "\xFF\xFE", "--json", "{\"cards\": []}\n"}),
+    [](const auto& info) { return std::string(info.param.caseName); });  // not UTF-8
 
 TEST_F(ExportTest, FindATwelveByteName) {
   SaveBuilder save;
@@ -489,6 +499,7 @@ TEST(QuizExport, InEachFormat) {
 // ---------------------------------------------------------------- errors
 
 struct UnreadableCase {
+  const char* name;  // the case's name
   std::string mode;
   std::vector<std::string> extra;
   const char* text;
@@ -511,11 +522,13 @@ TEST_P(UnreadableTest, ExitsWithTwoAndTheSystemsMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreadableTest,
-                         ::testing::Values(UnreadableCase{"--list", {}, "화일을 읽을수가 없습니다."},
-                                           UnreadableCase{"--treasures", {}, "자료를 읽을수가 없습니다."},
-                                           UnreadableCase{"--find", {"가나"}, "화일을 읽을수가 없습니다."},
-                                           UnreadableCase{"--find", {"가나다라마바사"}, "화일을 읽을수가 없습니다."}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableTest,
+    ::testing::Values(UnreadableCase{"List", "--list", {}, "화일을 읽을수가 없습니다."},
+                      UnreadableCase{"Treasures", "--treasures", {}, "자료를 읽을수가 없습니다."},
+                      UnreadableCase{"Find", "--find", {"가나"}, "화일을 읽을수가 없습니다."},
+                      UnreadableCase{"FindLongName", "--find", {"가나다라마바사"}, "화일을 읽을수가 없습니다."}),
+    velo::test::ByNameField{});
 
 TEST_F(ExportTest, AShortFileIsReadAsFarAsItGoes) {
   SaveBuilder save = SmallSave();

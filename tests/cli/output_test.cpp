@@ -1,5 +1,6 @@
 // The three output formats: widths on a terminal, CSV quoting, JSON escaping.
 #include "output.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace velo::cli {
 namespace {
 
 struct WidthCase {
+  const char* name;  // the case's name
   const char* text;
   int width;
 };
@@ -23,19 +25,23 @@ TEST_P(DisplayWidthTest, CountsTerminalColumns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplayWidthTest,
-    ::testing::Values(WidthCase{"", 0}, WidthCase{"abc", 3}, WidthCase{" 21", 3},
-                      WidthCase{"가나", 4},                     // Hangul syllables
-                      WidthCase{"성    명", 8},                 // two syllables, four blanks
-                      WidthCase{"똠방각하", 8},                 // extended syllables of code page 949
-                      WidthCase{"ㅇㅇㅇ님", 8},                 // compatibility Jamo
-                      WidthCase{"聖獸", 4},                     // Hanja
-                      WidthCase{"ＡＢ", 4},                     // full-width forms
-                      WidthCase{"은·주", 5},                    // the middle dot is narrow
-                      WidthCase{"\xEF\xBF\xBD", 1},             // U+FFFD
-                      WidthCase{"e\xCC\x81", 1},                // e and a combining acute accent
-                      WidthCase{"\x1B", 0},                     // control characters take no column
-                      WidthCase{"a\xFF" "b", 3},                // a stray byte counts as one
-                      WidthCase{"\xEA\xB0", 2}));               // a cut-off sequence, byte by byte
+    ::testing::Values(WidthCase{"Empty", "", 0}, WidthCase{"Ascii", "abc", 3}, WidthCase{"LeadingBlank", " 21", 3},
+                      WidthCase{"Hangul", "가나", 4},                        // Hangul syllables
+                      WidthCase{"HangulAndBlanks", "성    명", 8},           // two syllables, four blanks
+                      WidthCase{"ExtendedSyllables", "똠방각하", 8},         // extended syllables of code page 949
+                      WidthCase{"CompatibilityJamo", "ㅇㅇㅇ님", 8},         // compatibility Jamo
+                      WidthCase{"Hanja", "聖獸", 4},                         // Hanja
+                      WidthCase{"FullWidthForms", "ＡＢ", 4},                // full-width forms
+                      WidthCase{"MiddleDot", "은·주", 5},                    // the middle dot is narrow
+                      WidthCase{"ReplacementCharacter", "\xEF\xBF\xBD", 1},  // U+FFFD
+                      WidthCase{"CombiningAccent", "e\xCC\x81", 1},          // e and a combining acute accent
+                      WidthCase{"ControlCharacter", "\x1B", 0},              // control characters take no column
+                      WidthCase{"StrayByte",
+                                "a\xFF"
+                                "b",
+                                3},  // a stray byte counts as one
+                      WidthCase{"CutOffSequence", "\xEA\xB0", 2}),
+    velo::test::ByNameField{});  // a cut-off sequence, byte by byte
 
 TEST(TerminalSafe, ReplacesControlCharactersAndStrayBytes) {
   EXPECT_EQ(TerminalSafe("\x1B[31m가"), "\xEF\xBF\xBD[31m가");
@@ -47,6 +53,7 @@ TEST(TerminalSafe, ReplacesControlCharactersAndStrayBytes) {
 }
 
 struct EscapeCase {
+  const char* name;  // the case's name
   std::string in;
   std::string out;
 };
@@ -57,27 +64,31 @@ TEST_P(JsonStringTest, Escapes) { EXPECT_EQ(JsonString(GetParam().in), GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonStringTest,
-    ::testing::Values(EscapeCase{"", "\"\""}, EscapeCase{" 21", "\" 21\""}, EscapeCase{"가나", "\"가나\""},
-                      EscapeCase{"a\"b", "\"a\\\"b\""}, EscapeCase{"a\\b", "\"a\\\\b\""},
-                      EscapeCase{"a/b", "\"a/b\""}, EscapeCase{"\n", "\"\\u000a\""},
-                      EscapeCase{"\r\t", "\"\\u000d\\u0009\""}, EscapeCase{std::string("\0", 1), "\"\\u0000\""},
-                      EscapeCase{"\x1B", "\"\\u001b\""}, EscapeCase{"\x1F", "\"\\u001f\""},
-                      EscapeCase{"\x7F", "\"\\u007f\""}, EscapeCase{"\xEF\xBF\xBD", "\"\xEF\xBF\xBD\""}));
+    ::testing::Values(EscapeCase{"Empty", "", "\"\""}, EscapeCase{"LeadingBlank", " 21", "\" 21\""},
+                      EscapeCase{"Hangul", "가나", "\"가나\""}, EscapeCase{"Quote", "a\"b", "\"a\\\"b\""},
+                      EscapeCase{"Backslash", "a\\b", "\"a\\\\b\""}, EscapeCase{"Slash", "a/b", "\"a/b\""},
+                      EscapeCase{"LineFeed", "\n", "\"\\u000a\""},
+                      EscapeCase{"CarriageReturnAndTab", "\r\t", "\"\\u000d\\u0009\""},
+                      EscapeCase{"Nul", std::string("\0", 1), "\"\\u0000\""},
+                      EscapeCase{"Escape", "\x1B", "\"\\u001b\""}, EscapeCase{"UnitSeparator", "\x1F", "\"\\u001f\""},
+                      EscapeCase{"Delete", "\x7F", "\"\\u007f\""},
+                      EscapeCase{"ReplacementCharacter", "\xEF\xBF\xBD", "\"\xEF\xBF\xBD\""}),
+    velo::test::ByNameField{});
 
 class CsvFieldTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(CsvFieldTest, QuotesOnlyWhatNeedsIt) { EXPECT_EQ(CsvField(GetParam().in), GetParam().out); }
 
-INSTANTIATE_TEST_SUITE_P(Table, CsvFieldTest,
-                         ::testing::Values(EscapeCase{"", ""}, EscapeCase{"가나", "가나"},
-                                           EscapeCase{" 21", " 21"},             // leading blanks stay as they are
-                                           EscapeCase{"  7.0 ", "  7.0 "},
-                                           EscapeCase{"a,b", "\"a,b\""},
-                                           EscapeCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
-                                           EscapeCase{"\"", "\"\"\"\""},
-                                           EscapeCase{"a\rb", "\"a\rb\""},
-                                           EscapeCase{"a\nb", "\"a\nb\""},
-                                           EscapeCase{"패권, 정복, 출세", "\"패권, 정복, 출세\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvFieldTest,
+    ::testing::Values(EscapeCase{"Empty", "", ""}, EscapeCase{"Hangul", "가나", "가나"},
+                      EscapeCase{"LeadingBlanks", " 21", " 21"},  // leading blanks stay as they are
+                      EscapeCase{"BlanksAroundNumber", "  7.0 ", "  7.0 "}, EscapeCase{"Comma", "a,b", "\"a,b\""},
+                      EscapeCase{"Quotes", "say \"hi\"", "\"say \"\"hi\"\"\""},
+                      EscapeCase{"QuoteAlone", "\"", "\"\"\"\""}, EscapeCase{"CarriageReturn", "a\rb", "\"a\rb\""},
+                      EscapeCase{"LineFeed", "a\nb", "\"a\nb\""},
+                      EscapeCase{"HangulWithCommas", "패권, 정복, 출세", "\"패권, 정복, 출세\""}),
+    velo::test::ByNameField{});
 
 // A cell a spreadsheet would run as a formula is written as text; numbers,
 // negative ones included, stay numbers.

@@ -1,5 +1,6 @@
 // The officer card: texts from a list row and from a save record, the D-Day
 // count and its text.
+#include "case_names.h"
 #include "officer_card.h"
 #include "officer_search.h"
 
@@ -46,6 +47,7 @@ TEST(CardFields, BindingOrderAndTexts) {
 // ---------------------------------------------------------------- GetDDay
 
 struct DDayCase {
+  const char* name;  // the case's name
   int year, month, day;
   int expected;
 };
@@ -56,21 +58,27 @@ TEST_P(GetDDayTest, ExactDaysToThirdOfJanuary2002) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetDDayTest,
-    ::testing::Values(DDayCase{1999, 10, 31, 795}, DDayCase{1999, 11, 1, 794}, DDayCase{2002, 1, 3, 0},
-                      DDayCase{2002, 1, 4, -1}, DDayCase{2002, 2, 3, -31}, DDayCase{1999, 10, 1, 825},
-                      DDayCase{1999, 11, 4, 791}, DDayCase{2001, 11, 30, 34}, DDayCase{2001, 12, 1, 33},
-                      DDayCase{2001, 12, 31, 3}, DDayCase{2002, 1, 1, 2}, DDayCase{2002, 1, 2, 1},
+    ::testing::Values(DDayCase{"Oct31Of1999", 1999, 10, 31, 795}, DDayCase{"Nov1Of1999", 1999, 11, 1, 794},
+                      DDayCase{"TargetDay", 2002, 1, 3, 0}, DDayCase{"DayAfterTarget", 2002, 1, 4, -1},
+                      DDayCase{"MonthAfterTarget", 2002, 2, 3, -31}, DDayCase{"Oct1Of1999", 1999, 10, 1, 825},
+                      DDayCase{"Nov4Of1999", 1999, 11, 4, 791}, DDayCase{"Nov30Of2001", 2001, 11, 30, 34},
+                      DDayCase{"Dec1Of2001", 2001, 12, 1, 33}, DDayCase{"Dec31Of2001", 2001, 12, 31, 3},
+                      DDayCase{"Jan1Of2002", 2002, 1, 1, 2}, DDayCase{"Jan2Of2002", 2002, 1, 2, 1},
                       // across the leap day of 2000, and February 2001 without one
-                      DDayCase{2000, 2, 28, 675}, DDayCase{2000, 2, 29, 674}, DDayCase{2000, 3, 1, 673},
-                      DDayCase{2001, 2, 28, 309}, DDayCase{2001, 3, 1, 308}, DDayCase{2000, 2, 2, 701},
+                      DDayCase{"Feb28Of2000", 2000, 2, 28, 675}, DDayCase{"LeapDayOf2000", 2000, 2, 29, 674},
+                      DDayCase{"Mar1Of2000", 2000, 3, 1, 673}, DDayCase{"Feb28Of2001", 2001, 2, 28, 309},
+                      DDayCase{"Mar1Of2001", 2001, 3, 1, 308}, DDayCase{"Feb2Of2000", 2000, 2, 2, 701},
                       // before the table's first month, and long after the target
-                      DDayCase{1999, 1, 1, 1098}, DDayCase{1998, 12, 31, 1099}, DDayCase{1990, 1, 1, 4385},
-                      DDayCase{1900, 3, 1, 37198}, DDayCase{2004, 2, 29, -787}, DDayCase{2004, 3, 1, -788},
-                      DDayCase{2026, 12, 15, -9112}));
+                      DDayCase{"Jan1Of1999", 1999, 1, 1, 1098}, DDayCase{"Dec31Of1998", 1998, 12, 31, 1099},
+                      DDayCase{"Jan1Of1990", 1990, 1, 1, 4385}, DDayCase{"Mar1Of1900", 1900, 3, 1, 37198},
+                      DDayCase{"LeapDayOf2004", 2004, 2, 29, -787}, DDayCase{"Mar1Of2004", 2004, 3, 1, -788},
+                      DDayCase{"Dec15Of2026", 2026, 12, 15, -9112}),
+    ByNameField{});
 
 TEST(GetDDay, TodayIsLongAfterTheTarget) { EXPECT_LT(GetDDay(), -8000); }
 
 struct DDayTextCase {
+  const char* name;  // the case's name
   int dday;
   std::string before;
   std::string after;
@@ -83,12 +91,14 @@ TEST_P(SetDDayTextTest, Rule) {
   SetDDayText(card, GetParam().dday);
   EXPECT_EQ(card.dDay, GetParam().after);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, SetDDayTextTest,
-                         ::testing::Values(DDayTextCase{0, "", "*^^*"}, DDayTextCase{0, "x", "*^^*"},
-                                           DDayTextCase{5, "", "5"}, DDayTextCase{795, "", "795"},
-                                           DDayTextCase{1, "", "1"}, DDayTextCase{1234, "", "1234"},
-                                           DDayTextCase{-1, "", ""}, DDayTextCase{-31, "", ""},
-                                           DDayTextCase{-1, "x", "x"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetDDayTextTest,
+    ::testing::Values(DDayTextCase{"TargetDay", 0, "", "*^^*"}, DDayTextCase{"TargetDayReplacesText", 0, "x", "*^^*"},
+                      DDayTextCase{"FiveDays", 5, "", "5"}, DDayTextCase{"Days795", 795, "", "795"},
+                      DDayTextCase{"OneDay", 1, "", "1"}, DDayTextCase{"Days1234", 1234, "", "1234"},
+                      DDayTextCase{"OneDayPastLeavesEmpty", -1, "", ""},
+                      DDayTextCase{"MonthPastLeavesEmpty", -31, "", ""}, DDayTextCase{"PastKeepsText", -1, "x", "x"}),
+    ByNameField{});
 
 // ---------------------------------------------------------------- from a list row
 
@@ -200,6 +210,7 @@ TEST_F(CardFromRecordTest, EveryText) {
 }
 
 struct CaptionCase {
+  const char* name;   // the case's name
   std::string style;  // UTF-8
   int status;
   std::string expected;
@@ -212,14 +223,19 @@ TEST_P(NameCaptionTest, StyleNameColonAndStatus) {
   EXPECT_CP949(Card(save, 3).nameTitle, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, NameCaptionTest,
-                         ::testing::Values(CaptionCase{"다라", 0, "가나(다라:일반)"}, CaptionCase{"", 0, "가나(일반)"},
-                                           CaptionCase{"다라", 5, "가나(다라:사망)"}, CaptionCase{"", 2, "가나(미발견)"},
-                                           CaptionCase{"다라마", 6, "가나(다라:수색)"},  // four bytes only
-                                           CaptionCase{"운", 1, "가나(운:재야)"},
-                                           CaptionCase{"다라", 7, "가나(다라:?7)"},
-                                           CaptionCase{"다라", 0x82, "가나(다라:?-126)"}));
+                         ::testing::Values(CaptionCase{"StyleNameServing", "다라", 0, "가나(다라:일반)"},
+                                           CaptionCase{"NoStyleNameServing", "", 0, "가나(일반)"},
+                                           CaptionCase{"Dead", "다라", 5, "가나(다라:사망)"},
+                                           CaptionCase{"NoStyleNameUndiscovered", "", 2, "가나(미발견)"},
+                                           CaptionCase{"StyleNameCutToFourBytes", "다라마", 6,
+                                                       "가나(다라:수색)"},  // four bytes only
+                                           CaptionCase{"OneSyllableStyleNameFree", "운", 1, "가나(운:재야)"},
+                                           CaptionCase{"UnknownStatus", "다라", 7, "가나(다라:?7)"},
+                                           CaptionCase{"NegativeStatus", "다라", 0x82, "가나(다라:?-126)"}),
+                         ByNameField{});
 
 struct AgeCase {
+  const char* name;  // the case's name
   int year, birth;
   std::string expected;
 };
@@ -231,10 +247,14 @@ TEST_P(CardAgeTest, TwoCharacters) {
   EXPECT_EQ(Card(save, 0, GetParam().year).age, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CardAgeTest,
-                         ::testing::Values(AgeCase{190, 170, "21"}, AgeCase{190, 190, " 1"}, AgeCase{190, 100, "91"},
-                                           AgeCase{190, 50, "141"}, AgeCase{190, 195, "-4"}, AgeCase{190, 191, " 0"}));
+                         ::testing::Values(AgeCase{"TwentyOne", 190, 170, "21"}, AgeCase{"One", 190, 190, " 1"},
+                                           AgeCase{"NinetyOne", 190, 100, "91"}, AgeCase{"ThreeDigits", 190, 50, "141"},
+                                           AgeCase{"BornAfterYear", 190, 195, "-4"},
+                                           AgeCase{"BornYearAfter", 190, 191, " 0"}),
+                         ByNameField{});
 
 struct OtherCase {
+  const char* name;  // the case's name
   int discontent, ambition, loyalty, bravery, calmness;
   std::string expected;
 };
@@ -248,13 +268,18 @@ TEST_P(OtherLineTest, RealDiscontentUnpaddedTraits) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, OtherLineTest,
-    ::testing::Values(OtherCase{30, 10, 7, 5, 3, "불만도: 30    야망:10/15    의리: 7/15    용맹:5/7    냉정:3/7"},
-                      OtherCase{0, 0, 0, 0, 0, "불만도:  0    야망: 0/15    의리: 0/15    용맹:0/7    냉정:0/7"},
-                      OtherCase{100, 15, 15, 7, 7, "불만도:100    야망:15/15    의리:15/15    용맹:7/7    냉정:7/7"},
-                      OtherCase{0xFF, 1, 2, 3, 4, "불만도: -1    야망: 1/15    의리: 2/15    용맹:3/7    냉정:4/7"},
-                      OtherCase{0x90, 9, 9, 1, 1, "불만도:-112    야망: 9/15    의리: 9/15    용맹:1/7    냉정:1/7"}));
+    ::testing::Values(
+        OtherCase{"Typical", 30, 10, 7, 5, 3, "불만도: 30    야망:10/15    의리: 7/15    용맹:5/7    냉정:3/7"},
+        OtherCase{"AllZero", 0, 0, 0, 0, 0, "불만도:  0    야망: 0/15    의리: 0/15    용맹:0/7    냉정:0/7"},
+        OtherCase{"AllHighest", 100, 15, 15, 7, 7, "불만도:100    야망:15/15    의리:15/15    용맹:7/7    냉정:7/7"},
+        OtherCase{"DiscontentMinus1", 0xFF, 1, 2, 3, 4,
+                  "불만도: -1    야망: 1/15    의리: 2/15    용맹:3/7    냉정:4/7"},
+        OtherCase{"DiscontentMinus112", 0x90, 9, 9, 1, 1,
+                  "불만도:-112    야망: 9/15    의리: 9/15    용맹:1/7    냉정:1/7"}),
+    ByNameField{});
 
 struct AverageCaptionCase {
+  const char* name;  // the case's name
   std::vector<int> five;
   std::string cur;
 };
@@ -269,11 +294,12 @@ TEST_P(AverageCaptionTest, PaddedToFive) {
   EXPECT_CP949(card.maxTitle, "최고능력:" + GetParam().cur);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AverageCaptionTest,
-                         ::testing::Values(AverageCaptionCase{{80, 70, 60, 50, 40}, " 60.0"},
-                                           AverageCaptionCase{{1, 1, 1, 2, 2}, "  1.4"},
-                                           AverageCaptionCase{{100, 100, 100, 100, 100}, "100.0"},
-                                           AverageCaptionCase{{90, 80, 77, 70, 70}, " 77.4"},
-                                           AverageCaptionCase{{-1, -1, -1, -2, -2}, " -1.4"}));
+                         ::testing::Values(AverageCaptionCase{"Sixty", {80, 70, 60, 50, 40}, " 60.0"},
+                                           AverageCaptionCase{"OnePointFour", {1, 1, 1, 2, 2}, "  1.4"},
+                                           AverageCaptionCase{"Hundred", {100, 100, 100, 100, 100}, "100.0"},
+                                           AverageCaptionCase{"SeventySevenPointFour", {90, 80, 77, 70, 70}, " 77.4"},
+                                           AverageCaptionCase{"Negative", {-1, -1, -1, -2, -2}, " -1.4"}),
+                         ByNameField{});
 
 TEST_F(CardFromRecordTest, ProdigiesAndPlaceholders) {
   SaveBuilder save;

@@ -1,6 +1,7 @@
 // Cell formats: "%3d", "%2d", "%5.1f" of sum / 5.0 and "%-4s", widths in bytes.
 #include "cells.h"
 
+#include "case_names.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -11,36 +12,47 @@ namespace velo::test {
 namespace {
 
 struct IntCase {
+  const char* name;  // the case's name
   int value, width;
   std::string expected;
 };
 
 class FormatIntTest : public ::testing::TestWithParam<IntCase> {};
 TEST_P(FormatIntTest, AsPrintf) { EXPECT_EQ(FormatInt(GetParam().value, GetParam().width), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, FormatIntTest,
-                         ::testing::Values(IntCase{7, 3, "  7"}, IntCase{7, 2, " 7"}, IntCase{10, 3, " 10"},
-                                           IntCase{100, 3, "100"}, IntCase{0, 3, "  0"}, IntCase{-5, 3, " -5"},
-                                           IntCase{-5, 2, "-5"}, IntCase{-99, 3, "-99"}, IntCase{-100, 3, "-100"},
-                                           IntCase{1234, 3, "1234"}, IntCase{65535, 3, "65535"}, IntCase{15, 2, "15"},
-                                           IntCase{5, 1, "5"}, IntCase{-2147483647 - 1, 3, "-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatIntTest,
+    ::testing::Values(IntCase{"OneDigitWidth3", 7, 3, "  7"}, IntCase{"OneDigitWidth2", 7, 2, " 7"},
+                      IntCase{"TwoDigits", 10, 3, " 10"}, IntCase{"ThreeDigits", 100, 3, "100"},
+                      IntCase{"Zero", 0, 3, "  0"}, IntCase{"NegativeOneDigit", -5, 3, " -5"},
+                      IntCase{"NegativeFillsWidth2", -5, 2, "-5"}, IntCase{"NegativeFillsWidth3", -99, 3, "-99"},
+                      IntCase{"NegativeOverflowsWidth3", -100, 3, "-100"},
+                      IntCase{"FourDigitsOverflow", 1234, 3, "1234"}, IntCase{"FiveDigitsOverflow", 65535, 3, "65535"},
+                      IntCase{"TwoDigitsWidth2", 15, 2, "15"}, IntCase{"Width1", 5, 1, "5"},
+                      IntCase{"Smallest", -2147483647 - 1, 3, "-2147483648"}),
+    ByNameField{});
 
 struct AverageCase {
+  const char* name;  // the case's name
   int sum;
   std::string expected;
 };
 
 class FormatAverageTest : public ::testing::TestWithParam<AverageCase> {};
 TEST_P(FormatAverageTest, SumDividedByFive) { EXPECT_EQ(FormatAverage(GetParam().sum), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, FormatAverageTest,
-                         ::testing::Values(AverageCase{387, " 77.4"}, AverageCase{500, "100.0"},
-                                           AverageCase{7, "  1.4"}, AverageCase{0, "  0.0"}, AverageCase{1, "  0.2"},
-                                           AverageCase{300, " 60.0"}, AverageCase{499, " 99.8"},
-                                           AverageCase{5003, "1000.6"}, AverageCase{-1, " -0.2"},
-                                           AverageCase{-7, " -1.4"}, AverageCase{-387, "-77.4"},
-                                           AverageCase{-500, "-100.0"}, AverageCase{-560, "-112.0"},
-                                           AverageCase{163195, "32639.0"}, AverageCase{-164480, "-32896.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatAverageTest,
+    ::testing::Values(AverageCase{"Typical", 387, " 77.4"}, AverageCase{"Hundred", 500, "100.0"},
+                      AverageCase{"OnePointFour", 7, "  1.4"}, AverageCase{"Zero", 0, "  0.0"},
+                      AverageCase{"ZeroPointTwo", 1, "  0.2"}, AverageCase{"Sixty", 300, " 60.0"},
+                      AverageCase{"NinetyNinePointEight", 499, " 99.8"},
+                      AverageCase{"FourIntegerDigits", 5003, "1000.6"}, AverageCase{"MinusZeroPointTwo", -1, " -0.2"},
+                      AverageCase{"MinusOnePointFour", -7, " -1.4"}, AverageCase{"MinusTwoDigits", -387, "-77.4"},
+                      AverageCase{"MinusHundred", -500, "-100.0"}, AverageCase{"MinusHundredTwelve", -560, "-112.0"},
+                      AverageCase{"LargestSum", 163195, "32639.0"}, AverageCase{"SmallestSum", -164480, "-32896.0"}),
+    ByNameField{});
 
 struct PadCase {
+  const char* name;  // the case's name
   std::string text;  // UTF-8
   std::string expected;
 };
@@ -48,9 +60,12 @@ struct PadCase {
 class PadRightTest : public ::testing::TestWithParam<PadCase> {};
 TEST_P(PadRightTest, FourBytes) { EXPECT_CP949(PadRight(K(GetParam().text), 4), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Cases, PadRightTest,
-                         ::testing::Values(PadCase{"업", "업  "}, PadCase{"계", "계  "}, PadCase{"양평", "양평"},
-                                           PadCase{"", "    "}, PadCase{"?51", "?51 "}, PadCase{"?128", "?128"},
-                                           PadCase{"abcde", "abcde"}, PadCase{"양평양", "양평양"}));
+                         ::testing::Values(PadCase{"OneSyllable", "업", "업  "}, PadCase{"OtherSyllable", "계", "계  "},
+                                           PadCase{"TwoSyllablesFill", "양평", "양평"}, PadCase{"Empty", "", "    "},
+                                           PadCase{"ThreeBytes", "?51", "?51 "}, PadCase{"FourBytes", "?128", "?128"},
+                                           PadCase{"FiveBytesStay", "abcde", "abcde"},
+                                           PadCase{"SixBytesStay", "양평양", "양평양"}),
+                         ByNameField{});
 
 TEST(Cells, CellSettersFillTheirColumns) {
   TextStore store;

@@ -1,6 +1,7 @@
 // Code page 949 conversion: the extended syllables, bad bytes, fixed fields.
 #include "codepage.h"
 
+#include "case_names.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace velo::test {
 namespace {
 
 struct DecodeCase {
+  const char* name;  // the case's name
   std::string cp949;
   std::string utf8;
 };
@@ -21,17 +23,23 @@ TEST_P(DecodeTest, DecodesToUtf8) { EXPECT_EQ(Cp949ToUtf8(GetParam().cp949), Get
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeTest,
-    ::testing::Values(
-        DecodeCase{"", ""}, DecodeCase{"Saveda01", "Saveda01"},
-        DecodeCase{"\xB9\xCC\xB9\xDF\xB0\xDF", "미발견"},
-        // Extended syllables outside the 2350 of the national standard.
-        DecodeCase{"\x8C\x63", "똠"}, DecodeCase{"\x81\x41", "갂"}, DecodeCase{"\xC6\x52", "힣"},
-        DecodeCase{"\xA1\xA4", "·"},
-        // Bytes that are not code page 949 become U+FFFD and decoding goes on.
-        DecodeCase{"\xFF", "\xEF\xBF\xBD"}, DecodeCase{"A\x80" "B", "A\xEF\xBF\xBD" "B"},
-        DecodeCase{"\xB0\xA1\xFF\xB3\xAA", "가\xEF\xBF\xBD나"},
-        // A lead byte cut off at the end of the text.
-        DecodeCase{"\xB0\xA1\xB3", "가\xEF\xBF\xBD"}));
+    ::testing::Values(DecodeCase{"Empty", "", ""}, DecodeCase{"Ascii", "Saveda01", "Saveda01"},
+                      DecodeCase{"StandardSyllables", "\xB9\xCC\xB9\xDF\xB0\xDF", "미발견"},
+                      // Extended syllables outside the 2350 of the national standard.
+                      DecodeCase{"ExtendedSyllable", "\x8C\x63", "똠"},
+                      DecodeCase{"FirstExtendedSyllable", "\x81\x41", "갂"},
+                      DecodeCase{"LastExtendedSyllable", "\xC6\x52", "힣"}, DecodeCase{"MiddleDot", "\xA1\xA4", "·"},
+                      // Bytes that are not code page 949 become U+FFFD and decoding goes on.
+                      DecodeCase{"ByteFF", "\xFF", "\xEF\xBF\xBD"},
+                      DecodeCase{"Byte80BetweenAscii",
+                                 "A\x80"
+                                 "B",
+                                 "A\xEF\xBF\xBD"
+                                 "B"},
+                      DecodeCase{"ByteFFBetweenSyllables", "\xB0\xA1\xFF\xB3\xAA", "가\xEF\xBF\xBD나"},
+                      // A lead byte cut off at the end of the text.
+                      DecodeCase{"LeadCutOffAtEnd", "\xB0\xA1\xB3", "가\xEF\xBF\xBD"}),
+    ByNameField{});
 
 // The edges of the lead and trail byte ranges, as the converter takes them.
 // Leads run from 0x81 to 0xFE; trails from 0x41 to 0x5A, 0x61 to 0x7A and
@@ -94,20 +102,25 @@ TEST(Utf8ToCp949, EncodesHangulAndAscii) {
   EXPECT_EQ(out, "");
 }
 
-class Utf8ToCp949Fails : public ::testing::TestWithParam<std::string> {};
+struct NoFormCase {
+  const char* name;  // the case's name
+  std::string utf8;
+};
+
+class Utf8ToCp949Fails : public ::testing::TestWithParam<NoFormCase> {};
 
 TEST_P(Utf8ToCp949Fails, LeavesOutEmpty) {
   std::string out = "previous";
-  EXPECT_FALSE(Utf8ToCp949(GetParam(), out));
+  EXPECT_FALSE(Utf8ToCp949(GetParam().utf8, out));
   EXPECT_EQ(out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToCp949Fails,
-                         ::testing::Values(std::string("\xF0\x9F\x98\x80"),  // an emoji
-                                           std::string("가\xF0\x9F\x98\x80나"),
-                                           std::string("\xE0\xB8\x81"),   // Thai
-                                           std::string("\xFF\xFE"),       // not UTF-8
-                                           std::string("가\xEA\xB0")));   // UTF-8 cut short
+                         ::testing::Values(NoFormCase{"Emoji", "\xF0\x9F\x98\x80"},
+                                           NoFormCase{"EmojiBetweenHangul", "가\xF0\x9F\x98\x80나"},
+                                           NoFormCase{"Thai", "\xE0\xB8\x81"}, NoFormCase{"NotUtf8", "\xFF\xFE"},
+                                           NoFormCase{"Utf8CutShort", "가\xEA\xB0"}),
+                         ByNameField{});
 
 TEST(Codepage, RoundTripsEverySyllable) {
   // All 11172 modern syllables have a code page 949 form and come back unchanged.
@@ -122,6 +135,7 @@ TEST(Codepage, RoundTripsEverySyllable) {
 }
 
 struct CutCase {
+  const char* name;  // the case's name
   std::string field;
   std::string expected;
 };
@@ -134,11 +148,12 @@ TEST_P(CutAtNulTest, EndsAtFirstNulOrFieldEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutAtNulTest,
-                         ::testing::Values(CutCase{std::string("ab\0cd", 5), "ab"},
-                                           CutCase{std::string("\0abcd", 5), ""},
-                                           CutCase{std::string("abcde", 5), "abcde"},
-                                           CutCase{std::string("", 0), ""},
-                                           CutCase{std::string("abcd\0", 5), "abcd"}));
+                         ::testing::Values(CutCase{"NulInMiddle", std::string("ab\0cd", 5), "ab"},
+                                           CutCase{"NulFirst", std::string("\0abcd", 5), ""},
+                                           CutCase{"NoNul", std::string("abcde", 5), "abcde"},
+                                           CutCase{"EmptyField", std::string("", 0), ""},
+                                           CutCase{"NulLast", std::string("abcd\0", 5), "abcd"}),
+                         ByNameField{});
 
 TEST(CutAtNul, NeverLooksPastTheWidth) {
   const char field[] = {'a', 'b', 'c', 'X', 'Y', 0};

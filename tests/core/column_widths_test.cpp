@@ -1,6 +1,7 @@
 // Column widths: defaults, the 1024-pixel rule and the 24-byte width file.
 #include "column_widths.h"
 
+#include "case_names.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ TEST_P(ScreenRuleTest, OnlyExactly1024AddsTen) {
     EXPECT_EQ(w, kDefaults);
   }
 }
-INSTANTIATE_TEST_SUITE_P(Widths, ScreenRuleTest, ::testing::Values(1024, 1023, 1025, 0, 800, 1280, 2048, -1024));
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenRuleTest, ::testing::Values(1024, 1023, 1025, 0, 800, 1280, 2048, -1024),
+                         ByNumber{"ClientWidth"});
 
 class WidthFileTest : public InTempDir {};
 
@@ -60,6 +62,7 @@ TEST_F(WidthFileTest, RoundTrip) {
 }
 
 struct ClampCase {
+  const char* name;  // the case's name
   int width;
   unsigned char stored;
 };
@@ -78,9 +81,11 @@ TEST_P(WidthClampTest, StoresMinOfWidthAnd255) {
   EXPECT_EQ(back[3], GetParam().stored);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, WidthClampTest,
-                         ::testing::Values(ClampCase{300, 255}, ClampCase{256, 255}, ClampCase{255, 255},
-                                           ClampCase{254, 254}, ClampCase{0, 0}, ClampCase{-5, 0},
-                                           ClampCase{100000, 255}));
+                         ::testing::Values(ClampCase{"Above255", 300, 255}, ClampCase{"Width256", 256, 255},
+                                           ClampCase{"Width255", 255, 255}, ClampCase{"Width254", 254, 254},
+                                           ClampCase{"Zero", 0, 0}, ClampCase{"Negative", -5, 0},
+                                           ClampCase{"Huge", 100000, 255}),
+                         ByNameField{});
 
 TEST_F(WidthFileTest, ShortFileGivesItsBytesToTheFirstColumns) {
   WriteAll(WIDTH_FILE_NAME, {10, 0, 200, 255, 7});

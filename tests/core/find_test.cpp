@@ -1,5 +1,6 @@
 // Finding an officer by name: the exact match rule, cards in record order,
 // the file closed while a card shows, and files that vanish.
+#include "case_names.h"
 #include "officer_card.h"
 #include "officer_search.h"
 
@@ -86,26 +87,32 @@ TEST_F(FindTest, NoMatchScansEverythingAndReturnsOne) {
   EXPECT_TRUE(m_cards.empty());
 }
 
-class NoMatchEntryTest : public FindTest, public ::testing::WithParamInterface<std::string> {};
+struct EntryCase {
+  const char* name;  // the case's name
+  std::string entry;
+};
+
+class NoMatchEntryTest : public FindTest, public ::testing::WithParamInterface<EntryCase> {};
 TEST_P(NoMatchEntryTest, MatchesNothing) {
   SaveBuilder save;
   save.Officer(0).Name("한가람", "바람결");  // 12 bytes
   save.Officer(1).Name("가", "나");
   save.Officer(2).Name("남궁", "가람");
   save.Write("Saveda01.s6");
-  EXPECT_EQ(Find(GetParam()), 1);
+  EXPECT_EQ(Find(GetParam().entry), 1);
   EXPECT_EQ(m_matches, 0);
   EXPECT_TRUE(m_cards.empty());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, NoMatchEntryTest,
-                         ::testing::Values("가 나",           // a space between surname and given name
-                                           " 가나", "가나 ",  // leading or trailing space
-                                           "가",              // only the surname
-                                           "나",              // only the given name
-                                           "남궁 가람",
-                                           "한가람바람결가",  // longer than 12 bytes; its first 12 would match
-                                           "한가람바람",      // a prefix
-                                           "가나다"));
+                         ::testing::Values(EntryCase{"SpaceBetweenParts", "가 나"}, EntryCase{"LeadingSpace", " 가나"},
+                                           EntryCase{"TrailingSpace", "가나 "}, EntryCase{"SurnameOnly", "가"},
+                                           EntryCase{"GivenNameOnly", "나"},
+                                           EntryCase{"SpaceInTwoSyllableSurname", "남궁 가람"},
+                                           // longer than 12 bytes; its first 12 would match
+                                           EntryCase{"LongerThanTwelveBytes", "한가람바람결가"},
+                                           EntryCase{"Prefix", "한가람바람"},
+                                           EntryCase{"NameWithMoreSyllables", "가나다"}),
+                         ByNameField{});
 
 TEST_F(FindTest, TwelveByteNameMatchesWhole) {
   SaveBuilder save;

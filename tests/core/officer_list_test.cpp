@@ -2,6 +2,7 @@
 // identity, title, cell texts and short files.
 #include "officer_list.h"
 
+#include "case_names.h"
 #include "layout.h"
 #include "test_util.h"
 
@@ -70,6 +71,7 @@ TEST_F(LoadSaveTest, RowShowsEveryCellInItsFormat) {
 }
 
 struct BoundCase {
+  const char* name;  // the case's name
   int index;
   bool listed;
 };
@@ -83,9 +85,11 @@ TEST_P(InclusionBoundTest, OnlyRecordsOutside520To549) {
   EXPECT_EQ(m_list.rowCount(), GetParam().listed ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, InclusionBoundTest,
-                         ::testing::Values(BoundCase{0, true}, BoundCase{519, true}, BoundCase{520, false},
-                                           BoundCase{535, false}, BoundCase{549, false}, BoundCase{550, true},
-                                           BoundCase{649, true}));
+                         ::testing::Values(BoundCase{"FirstRecord", 0, true}, BoundCase{"Record519", 519, true},
+                                           BoundCase{"Record520", 520, false}, BoundCase{"Record535", 535, false},
+                                           BoundCase{"Record549", 549, false}, BoundCase{"Record550", 550, true},
+                                           BoundCase{"LastRecord", 649, true}),
+                         ByNameField{});
 
 TEST_F(LoadSaveTest, RowsFollowRecordOrder) {
   SaveBuilder save;
@@ -98,6 +102,7 @@ TEST_F(LoadSaveTest, RowsFollowRecordOrder) {
 }
 
 struct StatusCase {
+  const char* name;  // the case's name
   std::uint8_t first, second;
   bool listed;
 };
@@ -110,11 +115,14 @@ TEST_P(StatusRuleTest, OnlyCodeTwo) {
   ASSERT_EQ(Load("Saveda04.s6"), 0);
   EXPECT_EQ(m_list.rowCount(), GetParam().listed ? 1 : 0);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, StatusRuleTest,
-                         ::testing::Values(StatusCase{2, 0, true}, StatusCase{2, 0x7F, true}, StatusCase{0x82, 0, false},
-                                           StatusCase{0, 2, false}, StatusCase{1, 0, false}, StatusCase{3, 0, false},
-                                           StatusCase{5, 0, false}, StatusCase{6, 0, false}, StatusCase{0xFF, 0, false},
-                                           StatusCase{0x42, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusRuleTest,
+    ::testing::Values(StatusCase{"CodeTwo", 2, 0, true}, StatusCase{"CodeTwoHighSecondByte", 2, 0x7F, true},
+                      StatusCase{"CodeTwoWithHighBit", 0x82, 0, false}, StatusCase{"TwoInSecondByte", 0, 2, false},
+                      StatusCase{"CodeOne", 1, 0, false}, StatusCase{"CodeThree", 3, 0, false},
+                      StatusCase{"CodeFive", 5, 0, false}, StatusCase{"CodeSix", 6, 0, false},
+                      StatusCase{"CodeFF", 0xFF, 0, false}, StatusCase{"CodeTwoInHighNibble", 0x42, 0, false}),
+    ByNameField{});
 
 TEST_F(LoadSaveTest, EmptyListStillLoadsAndSetsTheDocument) {
   SaveBuilder save;
@@ -154,9 +162,14 @@ TEST_F(LoadSaveTest, EmptyNameCannotBeOpened) {
   ExpectPreviousStateExceptFileName();
 }
 
-class NotASlotNameTest : public LoadSaveTest, public ::testing::WithParamInterface<std::string> {};
+struct FileNameCase {
+  const char* name;  // the case's name
+  std::string fileName;
+};
+
+class NotASlotNameTest : public LoadSaveTest, public ::testing::WithParamInterface<FileNameCase> {};
 TEST_P(NotASlotNameTest, RefusedWithOnlyTheFileNameKept) {
-  const std::string name = GetParam();
+  const std::string name = GetParam().fileName;
   std::filesystem::create_directories("dir");
   SaveBuilder save;
   save.Officer(0).Status(2);
@@ -166,9 +179,13 @@ TEST_P(NotASlotNameTest, RefusedWithOnlyTheFileNameKept) {
   EXPECT_EQ(m_list.path(), name);
   ExpectPreviousStateExceptFileName();
 }
-INSTANTIATE_TEST_SUITE_P(Cases, NotASlotNameTest,
-                         ::testing::Values("save.s6", "SAVEDA01.S6", "Saveda00.s6", "Saveda11.s6", "Saveda1.s6",
-                                           "./Saveda01.s6", "dir/Saveda01.s6", "Saveda01.s6 "));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotASlotNameTest,
+    ::testing::Values(FileNameCase{"OtherName", "save.s6"}, FileNameCase{"UpperCase", "SAVEDA01.S6"},
+                      FileNameCase{"Slot0", "Saveda00.s6"}, FileNameCase{"Slot11", "Saveda11.s6"},
+                      FileNameCase{"OneDigit", "Saveda1.s6"}, FileNameCase{"DotSlash", "./Saveda01.s6"},
+                      FileNameCase{"InFolder", "dir/Saveda01.s6"}, FileNameCase{"TrailingBlank", "Saveda01.s6 "}),
+    ByNameField{});
 
 TEST_F(LoadSaveTest, AnyNameLoadsWhenTheSlotRuleIsOff) {
   SaveBuilder save;
@@ -183,6 +200,7 @@ TEST_F(LoadSaveTest, AnyNameLoadsWhenTheSlotRuleIsOff) {
 }
 
 struct TitleCase {
+  const char* name;  // the case's name
   std::string file;
   std::string description;                // UTF-8, at 14
   std::vector<std::uint8_t> dateBytes;    // raw bytes at 25 (after the description)
@@ -202,15 +220,24 @@ TEST_P(TitleTest, SlotAndDateText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TitleTest,
     ::testing::Values(
-        TitleCase{"Saveda10.s6", "[10] 제1장 190년 03월 누리성", {}, "Saveda10(190년 03월) - Velo 장수탐색기"},
-        TitleCase{"Saveda01.s6", "", {'1', '9', '0'}, "Saveda01(190) - Velo 장수탐색기"},
-        TitleCase{"Saveda05.s6", "", {}, "Saveda05() - Velo 장수탐색기"},
+        TitleCase{"Slot10WithDescription",
+                  "Saveda10.s6",
+                  "[10] 제1장 190년 03월 누리성",
+                  {},
+                  "Saveda10(190년 03월) - Velo 장수탐색기"},
+        TitleCase{"YearOnly", "Saveda01.s6", "", {'1', '9', '0'}, "Saveda01(190) - Velo 장수탐색기"},
+        TitleCase{"NoDate", "Saveda05.s6", "", {}, "Saveda05() - Velo 장수탐색기"},
         // All ten bytes without a NUL, and the description goes on after them.
-        TitleCase{"Saveda02.s6", "", {'1', '9', '0', '1', '2', '3', '4', '5', '6', '7', 'X', 'Y'},
+        TitleCase{"TenBytesWithoutNul",
+                  "Saveda02.s6",
+                  "",
+                  {'1', '9', '0', '1', '2', '3', '4', '5', '6', '7', 'X', 'Y'},
                   "Saveda02(1901234567) - Velo 장수탐색기"},
-        TitleCase{"Saveda09.s6", "", {'2', '0', '8', 0, 'Z'}, "Saveda09(208) - Velo 장수탐색기"}));
+        TitleCase{"NulEndsTheDate", "Saveda09.s6", "", {'2', '0', '8', 0, 'Z'}, "Saveda09(208) - Velo 장수탐색기"}),
+    ByNameField{});
 
 struct AgeCase {
+  const char* name;  // the case's name
   const char* year;
   int birth;
   std::string cell;
@@ -226,11 +253,13 @@ TEST_P(AgeTest, GameYearMinusBirthPlusOne) {
   ASSERT_EQ(m_list.rowCount(), 1);
   EXPECT_EQ(m_list.rows().GetCell(0, 4), GetParam().cell);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AgeTest,
-                         ::testing::Values(AgeCase{"190", 190, "  1"}, AgeCase{"190", 170, " 21"},
-                                           AgeCase{"190", 191, "  0"}, AgeCase{"190", 195, " -4"},
-                                           AgeCase{"190", 0, "191"}, AgeCase{"090", 1000, "-909"},
-                                           AgeCase{"abc", 0, "  1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AgeTest,
+    ::testing::Values(AgeCase{"BornThisYear", "190", 190, "  1"}, AgeCase{"TwentyOne", "190", 170, " 21"},
+                      AgeCase{"BornNextYear", "190", 191, "  0"}, AgeCase{"BornFiveYearsLater", "190", 195, " -4"},
+                      AgeCase{"BirthYearZero", "190", 0, "191"}, AgeCase{"NegativeThreeDigits", "090", 1000, "-909"},
+                      AgeCase{"YearNotANumber", "abc", 0, "  1"}),
+    ByNameField{});
 
 TEST_F(LoadSaveTest, ProdigiesShowSindongWhateverTheirBits) {
   SaveBuilder save;
@@ -294,6 +323,7 @@ TEST_F(LoadSaveTest, NonSaveFileUnderASlotNameLoads) {
 }
 
 struct ShortCase {
+  const char* name;  // the case's name
   std::size_t size;
   int rows;
   int year;
@@ -318,15 +348,20 @@ TEST_P(ShortFileTest, BytesPastTheEndReadAsZero) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortFileTest,
-    ::testing::Values(ShortCase{0, 0, 0, "Saveda01() - Velo 장수탐색기"},
-                      ShortCase{20, 0, 0, "Saveda01() - Velo 장수탐색기"},
-                      ShortCase{27, 0, 19, "Saveda01(19) - Velo 장수탐색기"},
-                      ShortCase{30, 0, 190, "Saveda01(190년) - Velo 장수탐색기"},
-                      ShortCase{static_cast<std::size_t>(OFFICER_TABLE_OFFSET), 0, 190, "Saveda01(190년 03월) - Velo 장수탐색기"},
-                      ShortCase{static_cast<std::size_t>(OfficerOffset(1) + 40), 2, 190, "Saveda01(190년 03월) - Velo 장수탐색기"},
-                      ShortCase{static_cast<std::size_t>(OfficerOffset(649) + 34), 3, 190, "Saveda01(190년 03월) - Velo 장수탐색기"},
-                      ShortCase{static_cast<std::size_t>(OfficerOffset(649) + 35), 4, 190, "Saveda01(190년 03월) - Velo 장수탐색기"},
-                      ShortCase{520116, 4, 190, "Saveda01(190년 03월) - Velo 장수탐색기"}));
+    ::testing::Values(ShortCase{"EmptyFile", 0, 0, 0, "Saveda01() - Velo 장수탐색기"},
+                      ShortCase{"BeforeTheDate", 20, 0, 0, "Saveda01() - Velo 장수탐색기"},
+                      ShortCase{"CutInTheYear", 27, 0, 19, "Saveda01(19) - Velo 장수탐색기"},
+                      ShortCase{"CutAfterTheYear", 30, 0, 190, "Saveda01(190년) - Velo 장수탐색기"},
+                      ShortCase{"EndsBeforeFirstRecord", static_cast<std::size_t>(OFFICER_TABLE_OFFSET), 0, 190,
+                                "Saveda01(190년 03월) - Velo 장수탐색기"},
+                      ShortCase{"CutInSecondRecord", static_cast<std::size_t>(OfficerOffset(1) + 40), 2, 190,
+                                "Saveda01(190년 03월) - Velo 장수탐색기"},
+                      ShortCase{"CutBeforeLastStatus", static_cast<std::size_t>(OfficerOffset(649) + 34), 3, 190,
+                                "Saveda01(190년 03월) - Velo 장수탐색기"},
+                      ShortCase{"EndsAfterLastStatus", static_cast<std::size_t>(OfficerOffset(649) + 35), 4, 190,
+                                "Saveda01(190년 03월) - Velo 장수탐색기"},
+                      ShortCase{"FullLength", 520116, 4, 190, "Saveda01(190년 03월) - Velo 장수탐색기"}),
+    ByNameField{});
 
 TEST_F(LoadSaveTest, RecordCutInTheMiddleShowsZeros) {
   SaveBuilder save;

@@ -1,6 +1,7 @@
 // The recruitment quiz: all thirty questions and their three answers.
 #include "quiz.h"
 
+#include "case_names.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_P(QuizRowTest, QuestionAndThreeAnswers) {
     EXPECT_EQ((*answers)[a], QuizAnswers()[q][a]);
   }
 }
-INSTANTIATE_TEST_SUITE_P(AllThirty, QuizRowTest, ::testing::Range(0, 30));
+INSTANTIATE_TEST_SUITE_P(AllThirty, QuizRowTest, ::testing::Range(0, 30), ByNumber{"Row"});
 
 TEST(Quiz, Headings) {
   ASSERT_EQ(QUIZ_COUNT, 30);
@@ -84,7 +85,8 @@ TEST(Quiz, DetailsOfTheTexts) {
 
 class QuizOutsideTest : public ::testing::TestWithParam<int> {};
 TEST_P(QuizOutsideTest, NoAnswers) { EXPECT_EQ(QuizAnswersFor(GetParam()), nullptr); }
-INSTANTIATE_TEST_SUITE_P(Positions, QuizOutsideTest, ::testing::Values(-1, 30, 31, -2147483647 - 1, 2147483647));
+INSTANTIATE_TEST_SUITE_P(Positions, QuizOutsideTest, ::testing::Values(-1, 30, 31, -2147483647 - 1, 2147483647),
+                         ByNumber{"Position"});
 
 }  // namespace
 }  // namespace velo::test

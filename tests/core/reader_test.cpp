@@ -1,5 +1,6 @@
 // The field reader: decoders, the year digits, bit fields, names, and the
 // reads of short files.
+#include "case_names.h"
 #include "officer_record.h"
 #include "save_file.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace velo::test {
 namespace {
 
 struct Bytes2Case {
+  const char* name;  // the case's name
   unsigned char b0, b1;
   int expected;
 };
@@ -28,11 +31,14 @@ TEST_P(DecodeSigned16Test, SignedBytes) {
   EXPECT_EQ(DecodeSigned16(b), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeSigned16Test,
-                         ::testing::Values(Bytes2Case{0x50, 0x00, 80}, Bytes2Case{0x64, 0x01, 356},
-                                           Bytes2Case{0x90, 0x00, -112},  // not 144
-                                           Bytes2Case{0x00, 0xFF, -256}, Bytes2Case{0xFF, 0xFF, -257},
-                                           Bytes2Case{0x7F, 0x7F, 32639}, Bytes2Case{0x80, 0x80, -32896},
-                                           Bytes2Case{0x00, 0x00, 0}));
+                         ::testing::Values(Bytes2Case{"Positive", 0x50, 0x00, 80},
+                                           Bytes2Case{"HighByteOne", 0x64, 0x01, 356},
+                                           Bytes2Case{"LowByteHighBit", 0x90, 0x00, -112},  // not 144
+                                           Bytes2Case{"HighByteFF", 0x00, 0xFF, -256},
+                                           Bytes2Case{"BothFF", 0xFF, 0xFF, -257},
+                                           Bytes2Case{"Both7F", 0x7F, 0x7F, 32639},
+                                           Bytes2Case{"Both80", 0x80, 0x80, -32896}, Bytes2Case{"Zero", 0x00, 0x00, 0}),
+                         ByNameField{});
 
 class DecodeUnsigned16Test : public ::testing::TestWithParam<Bytes2Case> {};
 TEST_P(DecodeUnsigned16Test, UnsignedBytes) {
@@ -40,11 +46,15 @@ TEST_P(DecodeUnsigned16Test, UnsignedBytes) {
   EXPECT_EQ(DecodeUnsigned16(b), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeUnsigned16Test,
-                         ::testing::Values(Bytes2Case{0xBE, 0x00, 190}, Bytes2Case{0x90, 0x00, 144},
-                                           Bytes2Case{0xFF, 0xFF, 65535}, Bytes2Case{0x00, 0x01, 256},
-                                           Bytes2Case{0x00, 0x00, 0}));
+                         ::testing::Values(Bytes2Case{"Year190", 0xBE, 0x00, 190},
+                                           Bytes2Case{"LowByteHighBit", 0x90, 0x00, 144},
+                                           Bytes2Case{"BothFF", 0xFF, 0xFF, 65535},
+                                           Bytes2Case{"HighByteOne", 0x00, 0x01, 256},
+                                           Bytes2Case{"Zero", 0x00, 0x00, 0}),
+                         ByNameField{});
 
 struct AtoiCase {
+  const char* name;  // the case's name
   std::string bytes;
   int expected;
 };
@@ -56,11 +66,23 @@ TEST_P(AtoiBytesTest, AsTheCLibrary) {
             GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AtoiBytesTest,
-                         ::testing::Values(AtoiCase{"190", 190}, AtoiCase{" 90", 90}, AtoiCase{"19A", 19},
-                                           AtoiCase{"abc", 0}, AtoiCase{"-12", -12}, AtoiCase{"+5x", 5},
-                                           AtoiCase{"\t\n7", 7}, AtoiCase{"  -", 0}, AtoiCase{"- 1", 0},
-                                           AtoiCase{std::string("1\0" "9", 3), 1}, AtoiCase{"", 0},
-                                           AtoiCase{"\xB3\xE2" "1", 0}));
+                         ::testing::Values(AtoiCase{"ThreeDigits", "190", 190}, AtoiCase{"LeadingBlank", " 90", 90},
+                                           AtoiCase{"StopsAtLetter", "19A", 19}, AtoiCase{"Letters", "abc", 0},
+                                           AtoiCase{"Negative", "-12", -12}, AtoiCase{"PlusSign", "+5x", 5},
+                                           AtoiCase{"LeadingTabAndNewline", "\t\n7", 7},
+                                           AtoiCase{"BlanksAndMinusOnly", "  -", 0},
+                                           AtoiCase{"BlankAfterMinus", "- 1", 0},
+                                           AtoiCase{"StopsAtNul",
+                                                    std::string("1\0"
+                                                                "9",
+                                                                3),
+                                                    1},
+                                           AtoiCase{"Empty", "", 0},
+                                           AtoiCase{"LeadingHangul",
+                                                    "\xB3\xE2"
+                                                    "1",
+                                                    0}),
+                         ByNameField{});
 
 TEST(AtoiBytes, ReadsOnlyTheBytesGiven) {
   const unsigned char digits[] = {'1', '9', '0', '7', '5'};
@@ -86,6 +108,7 @@ protected:
 };
 
 struct YearCase {
+  const char* name;  // the case's name
   std::vector<std::uint8_t> bytes;
   int expected;
 };
@@ -99,9 +122,12 @@ TEST_P(GetYearTest, ReadsTheThreeYearDigits) {
   EXPECT_EQ(ReadGameYear(OpenFile(save)), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GetYearTest,
-                         ::testing::Values(YearCase{{0x31, 0x39, 0x30}, 190}, YearCase{{0x20, 0x39, 0x30}, 90},
-                                           YearCase{{0x31, 0x39, 0x41}, 19}, YearCase{{'a', 'b', 'c'}, 0},
-                                           YearCase{{0, 0, 0}, 0}, YearCase{{'2', '0', '8'}, 208}));
+                         ::testing::Values(YearCase{"Year190", {0x31, 0x39, 0x30}, 190},
+                                           YearCase{"LeadingBlank", {0x20, 0x39, 0x30}, 90},
+                                           YearCase{"StopsAtLetter", {0x31, 0x39, 0x41}, 19},
+                                           YearCase{"Letters", {'a', 'b', 'c'}, 0}, YearCase{"Nuls", {0, 0, 0}, 0},
+                                           YearCase{"Year208", {'2', '0', '8'}, 208}),
+                         ByNameField{});
 
 TEST_F(ReaderTest, DateTextEndsAtNulOrAfterTenBytes) {
   SaveBuilder save;
@@ -114,6 +140,7 @@ TEST_F(ReaderTest, DateTextEndsAtNulOrAfterTenBytes) {
 }
 
 struct BitCase {
+  const char* name;  // the case's name
   std::uint8_t byte;
   int high, low;
 };
@@ -127,8 +154,10 @@ TEST_P(AmbitionLoyaltyTest, SplitsTheByte) {
   EXPECT_EQ(r.Loyalty(), GetParam().low);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AmbitionLoyaltyTest,
-                         ::testing::Values(BitCase{0xA7, 10, 7}, BitCase{0xFF, 15, 15}, BitCase{0x00, 0, 0},
-                                           BitCase{0x0F, 0, 15}, BitCase{0xF0, 15, 0}));
+                         ::testing::Values(BitCase{"Mixed", 0xA7, 10, 7}, BitCase{"AllOnes", 0xFF, 15, 15},
+                                           BitCase{"AllZeros", 0x00, 0, 0}, BitCase{"LowNibbleOnly", 0x0F, 0, 15},
+                                           BitCase{"HighNibbleOnly", 0xF0, 15, 0}),
+                         ByNameField{});
 
 class BraveryCalmnessTest : public ReaderTest, public ::testing::WithParamInterface<BitCase> {};
 TEST_P(BraveryCalmnessTest, IgnoresBitsSixAndSeven) {
@@ -139,10 +168,13 @@ TEST_P(BraveryCalmnessTest, IgnoresBitsSixAndSeven) {
   EXPECT_EQ(r.Calmness(), GetParam().low);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, BraveryCalmnessTest,
-                         ::testing::Values(BitCase{0xEB, 5, 3}, BitCase{0xFF, 7, 7}, BitCase{0xC0, 0, 0},
-                                           BitCase{0x38, 7, 0}, BitCase{0x07, 0, 7}));
+                         ::testing::Values(BitCase{"MixedWithTopBits", 0xEB, 5, 3}, BitCase{"AllOnes", 0xFF, 7, 7},
+                                           BitCase{"TopBitsOnly", 0xC0, 0, 0}, BitCase{"BraveryOnly", 0x38, 7, 0},
+                                           BitCase{"CalmnessOnly", 0x07, 0, 7}),
+                         ByNameField{});
 
 struct GrowthCase {
+  const char* name;  // the case's name
   std::uint8_t byte;
   int officer;
   int type;
@@ -157,13 +189,17 @@ TEST_P(GrowthTest, TopTwoBitsAndTheProdigies) {
   EXPECT_EQ(r.GrowthType(), GetParam().type);
   EXPECT_CP949(GrowthTypeText(r.Index(), r.GrowthType()), GetParam().text);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, GrowthTest,
-                         ::testing::Values(GrowthCase{0x8F, 0, 2, "보통"}, GrowthCase{0x8F, 191, 2, "신동"},
-                                           GrowthCase{0x8F, 405, 2, "신동"}, GrowthCase{0x3F, 190, 0, "만성"},
-                                           GrowthCase{0x40, 192, 1, "유망주"}, GrowthCase{0xC0, 404, 3, "조숙"},
-                                           GrowthCase{0xC0, 406, 3, "조숙"}, GrowthCase{0x00, 191, 0, "신동"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrowthTest,
+    ::testing::Values(GrowthCase{"Ordinary", 0x8F, 0, 2, "보통"}, GrowthCase{"Prodigy191", 0x8F, 191, 2, "신동"},
+                      GrowthCase{"Prodigy405", 0x8F, 405, 2, "신동"}, GrowthCase{"LateBloomer", 0x3F, 190, 0, "만성"},
+                      GrowthCase{"Promising", 0x40, 192, 1, "유망주"}, GrowthCase{"Early404", 0xC0, 404, 3, "조숙"},
+                      GrowthCase{"Early406", 0xC0, 406, 3, "조숙"},
+                      GrowthCase{"Prodigy191WithZeroBits", 0x00, 191, 0, "신동"}),
+    ByNameField{});
 
 struct SignedByteCase {
+  const char* name;  // the case's name
   std::uint8_t first, second;
   int expected;
 };
@@ -178,9 +214,12 @@ TEST_P(StatusLocationTest, FirstByteSignedSecondIgnored) {
   EXPECT_EQ(r.Location(), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, StatusLocationTest,
-                         ::testing::Values(SignedByteCase{0x02, 0x7F, 2}, SignedByteCase{0x05, 0x80, 5},
-                                           SignedByteCase{0x82, 0x00, -126}, SignedByteCase{0xFF, 0xFF, -1},
-                                           SignedByteCase{0x7F, 0x01, 127}, SignedByteCase{0x80, 0x00, -128}));
+                         ::testing::Values(SignedByteCase{"Two", 0x02, 0x7F, 2}, SignedByteCase{"Five", 0x05, 0x80, 5},
+                                           SignedByteCase{"HighBitNegative", 0x82, 0x00, -126},
+                                           SignedByteCase{"AllOnes", 0xFF, 0xFF, -1},
+                                           SignedByteCase{"Largest", 0x7F, 0x01, 127},
+                                           SignedByteCase{"Smallest", 0x80, 0x00, -128}),
+                         ByNameField{});
 
 TEST_F(ReaderTest, DreamAndDiscontentAreSignedBytes) {
   SaveBuilder save;
@@ -224,6 +263,7 @@ TEST_F(ReaderTest, LastOfficerLastByteIsByte519586) {
 }
 
 struct NameCase {
+  const char* name;      // the case's name
   std::string raw;       // the 12 stored bytes (shorter: NUL-filled)
   std::string expected;  // compacted
 };
@@ -235,15 +275,17 @@ TEST_P(GetNameTest, DropsEveryNul) {
   save.Officer(1).Byte(OFF_STYLE_NAME, 'S');  // the byte after the name never joins it
   EXPECT_EQ(Open(save, 1).Name(), GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GetNameTest,
-    ::testing::Values(
-        // surname 가 (2 bytes + 4 NULs), given name 나다라 minus one syllable (4 bytes + 2 NULs)
-        NameCase{std::string("\xB0\xA1\0\0\0\0\xB3\xAA\xB4\xD9\0\0", 12), "\xB0\xA1\xB3\xAA\xB4\xD9"},
-        NameCase{std::string(12, '\0'), ""},
-        NameCase{"ABCDEFGHIJKL", "ABCDEFGHIJKL"},  // 12 bytes, no NUL: whole
-        NameCase{std::string("\0A\0B\0C\0D\0E\0F", 12), "ABCDEF"},
-        NameCase{std::string("\0\0\0\0\0\0\0\0\0\0\0Z", 12), "Z"}));
+INSTANTIATE_TEST_SUITE_P(Cases, GetNameTest,
+                         ::testing::Values(
+                             // surname 가 (2 bytes + 4 NULs), given name 나다라 minus one syllable (4 bytes + 2 NULs)
+                             NameCase{"SurnameAndGivenNameWithNuls",
+                                      std::string("\xB0\xA1\0\0\0\0\xB3\xAA\xB4\xD9\0\0", 12),
+                                      "\xB0\xA1\xB3\xAA\xB4\xD9"},
+                             NameCase{"AllNuls", std::string(12, '\0'), ""},
+                             NameCase{"TwelveBytesNoNul", "ABCDEFGHIJKL", "ABCDEFGHIJKL"},  // 12 bytes, no NUL: whole
+                             NameCase{"EveryOtherByteNul", std::string("\0A\0B\0C\0D\0E\0F", 12), "ABCDEF"},
+                             NameCase{"OnlyLastByte", std::string("\0\0\0\0\0\0\0\0\0\0\0Z", 12), "Z"}),
+                         ByNameField{});
 
 TEST_F(ReaderTest, NameOfTwelveSyllableBytesStaysWhole) {
   SaveBuilder save;
@@ -254,6 +296,7 @@ TEST_F(ReaderTest, NameOfTwelveSyllableBytesStaysWhole) {
 }
 
 struct StyleCase {
+  const char* name;  // the case's name
   std::string raw;
   std::string expected;
 };
@@ -265,11 +308,13 @@ TEST_P(GetStyleNameTest, FourBytesThenNul) {
   for (char c : GetParam().raw) save.PutByte(at++, static_cast<std::uint8_t>(c));
   EXPECT_EQ(Open(save, 4).StyleName(), GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, GetStyleNameTest,
-                         ::testing::Values(StyleCase{"\xB4\xD9\xB6\xF3\xB8\xB6", "\xB4\xD9\xB6\xF3"},  // 다라마 -> 다라
-                                           StyleCase{std::string("\0\xB4\xD9\xB6\xF3", 5), ""},
-                                           StyleCase{std::string("\xB4\xD9\0\xB6", 4), "\xB4\xD9"},  // no compaction
-                                           StyleCase{"ABCD", "ABCD"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetStyleNameTest,
+    ::testing::Values(StyleCase{"CutToFourBytes", "\xB4\xD9\xB6\xF3\xB8\xB6", "\xB4\xD9\xB6\xF3"},  // 다라마 -> 다라
+                      StyleCase{"LeadingNul", std::string("\0\xB4\xD9\xB6\xF3", 5), ""},
+                      StyleCase{"NulInside", std::string("\xB4\xD9\0\xB6", 4), "\xB4\xD9"},  // no compaction
+                      StyleCase{"FourAscii", "ABCD", "ABCD"}),
+    ByNameField{});
 
 TEST_F(ReaderTest, FieldsPastTheEndOfAShortFileReadZero) {
   SaveBuilder save;
@@ -306,6 +351,23 @@ TEST_F(ReaderTest, EmptyFileReadsZeroEverywhere) {
   EXPECT_EQ(ReadDateText(m_file), "");
   EXPECT_EQ(r.Name(), "");
   EXPECT_EQ(r.Status(), 0);
+}
+
+// A record that a short file cuts off reads from its own copy of the bytes;
+// a copy of it must keep reading its bytes after the first is gone and its
+// memory holds another record.
+TEST_F(ReaderTest, CopyOfACutOffRecordOutlivesTheFirst) {
+  SaveBuilder save;
+  save.Officer(6).Name("다", "라").DebutYear(77);
+  save.Truncate(OfficerOffset(6) + 40);
+  SaveFile& file = OpenFile(save);
+  std::optional<OfficerRecord> first(std::in_place, file, 6);
+  const OfficerRecord copy = *first;
+  first.reset();
+  first.emplace(file, 649);  // all zeros, in the same memory
+  EXPECT_CP949(copy.Name(), "다라");
+  EXPECT_EQ(copy.DebutYear(), 77);
+  EXPECT_EQ(first->Name(), "");
 }
 
 }  // namespace

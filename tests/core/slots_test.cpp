@@ -1,6 +1,7 @@
 // Slot numbers, slot file names and slot descriptions.
 #include "slots.h"
 
+#include "case_names.h"
 #include "layout.h"
 #include "test_util.h"
 
@@ -21,21 +22,24 @@ TEST(Slots, FileNames) {
 }
 
 struct SlotCase {
+  const char* caseName;  // the case's name
   std::string name;
   int slot;
 };
 
 class SlotFromFileNameTest : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(SlotFromFileNameTest, ExactAndCaseSensitive) { EXPECT_EQ(SlotFromFileName(GetParam().name), GetParam().slot); }
-INSTANTIATE_TEST_SUITE_P(Cases, SlotFromFileNameTest,
-                         ::testing::Values(SlotCase{"Saveda10.s6", 10}, SlotCase{"Saveda01.s6", 1},
-                                           SlotCase{"Saveda05.s6", 5}, SlotCase{"Saveda00.s6", -1},
-                                           SlotCase{"Saveda11.s6", -1}, SlotCase{"SAVEDA01.S6", -1},
-                                           SlotCase{"saveda01.s6", -1}, SlotCase{" Saveda01.s6", -1},
-                                           SlotCase{"Saveda01.s6 ", -1}, SlotCase{"dir/Saveda01.s6", -1},
-                                           SlotCase{"./Saveda01.s6", -1}, SlotCase{"Saveda1.s6", -1},
-                                           SlotCase{"Saveda01.s", -1}, SlotCase{"Saveda01", -1},
-                                           SlotCase{"", -1}, SlotCase{std::string("Saveda01.s6\0", 12), -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotFromFileNameTest,
+    ::testing::Values(SlotCase{"Slot10", "Saveda10.s6", 10}, SlotCase{"Slot1", "Saveda01.s6", 1},
+                      SlotCase{"Slot5", "Saveda05.s6", 5}, SlotCase{"Slot0", "Saveda00.s6", -1},
+                      SlotCase{"Slot11", "Saveda11.s6", -1}, SlotCase{"UpperCase", "SAVEDA01.S6", -1},
+                      SlotCase{"LowerCaseS", "saveda01.s6", -1}, SlotCase{"LeadingBlank", " Saveda01.s6", -1},
+                      SlotCase{"TrailingBlank", "Saveda01.s6 ", -1}, SlotCase{"InFolder", "dir/Saveda01.s6", -1},
+                      SlotCase{"DotSlash", "./Saveda01.s6", -1}, SlotCase{"OneDigit", "Saveda1.s6", -1},
+                      SlotCase{"ShortExtension", "Saveda01.s", -1}, SlotCase{"NoExtension", "Saveda01", -1},
+                      SlotCase{"Empty", "", -1}, SlotCase{"TrailingNul", std::string("Saveda01.s6\0", 12), -1}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 class SlotDescriptionTest : public InTempDir {};
 
@@ -60,6 +64,7 @@ TEST_F(SlotDescriptionTest, FiftyFourBytesWithoutNulWholeAndNoMore) {
 }
 
 struct ShortCase {
+  const char* name;  // the case's name
   std::size_t size;
   std::string expected;  // UTF-8
 };
@@ -75,9 +80,12 @@ TEST_P(ShortDescriptionTest, BytesThatCouldBeRead) {
   EXPECT_CP949(*text, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ShortDescriptionTest,
-                         ::testing::Values(ShortCase{0, ""}, ShortCase{14, ""}, ShortCase{18, "[01]"},
-                                           ShortCase{25, "[01] 제1장 "}, ShortCase{35, "[01] 제1장 190년 03월"},
-                                           ShortCase{67, "[01] 제1장 190년 03월 누리성"}));
+                         ::testing::Values(ShortCase{"EmptyFile", 0, ""}, ShortCase{"BeforeTheText", 14, ""},
+                                           ShortCase{"SlotNumberOnly", 18, "[01]"},
+                                           ShortCase{"CutAfterChapter", 25, "[01] 제1장 "},
+                                           ShortCase{"CutAfterDate", 35, "[01] 제1장 190년 03월"},
+                                           ShortCase{"WholeText", 67, "[01] 제1장 190년 03월 누리성"}),
+                         ByNameField{});
 
 TEST_F(SlotDescriptionTest, MissingOrDirectoryGivesNothing) {
   EXPECT_FALSE(ReadSlotDescription("Saveda04.s6").has_value());

@@ -3,6 +3,7 @@
 #include "column_sort.h"
 #include "officer_list.h"
 
+#include "case_names.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -74,9 +75,10 @@ TEST_P(FirstClickTest, AscendingUpToColumnSixDescendingFromSeven) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(AllColumns, FirstClickTest, ::testing::Range(0, 24));
+INSTANTIATE_TEST_SUITE_P(AllColumns, FirstClickTest, ::testing::Range(0, 24), ByNumber{"Column"});
 
 struct TieCase {
+  const char* name;  // the case's name
   bool ascending;
   std::vector<std::string> texts;  // rows A, B, C, ...
   std::vector<std::string> order;
@@ -95,11 +97,14 @@ TEST_P(TieTest, SelectionSortExchangesRows) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, TieTest,
-    ::testing::Values(TieCase{true, {"  5", "  5", "  3"}, {"C", "B", "A"}},   // the two 5s change places
-                      TieCase{false, {"  2", "  2", "  3"}, {"C", "B", "A"}},  // the two 2s change places
-                      TieCase{true, {"  5", "  5", "  5"}, {"A", "B", "C"}},
-                      TieCase{false, {"  1", "  5", "  5"}, {"B", "C", "A"}},
-                      TieCase{true, {"  4", "  2", "  4", "  1"}, {"D", "B", "C", "A"}}));
+    ::testing::Values(
+        TieCase{"AscendingTieChangesPlaces", true, {"  5", "  5", "  3"}, {"C", "B", "A"}},  // the two 5s change places
+        TieCase{
+            "DescendingTieChangesPlaces", false, {"  2", "  2", "  3"}, {"C", "B", "A"}},  // the two 2s change places
+        TieCase{"AllEqualAscending", true, {"  5", "  5", "  5"}, {"A", "B", "C"}},
+        TieCase{"DescendingTieAtTop", false, {"  1", "  5", "  5"}, {"B", "C", "A"}},
+        TieCase{"FourRowsAscending", true, {"  4", "  2", "  4", "  1"}, {"D", "B", "C", "A"}}),
+    ByNameField{});
 
 TEST_F(SortTest, NumbersSortByTheirTexts) {
   // Blank, then minus, then digits: -5 lies between 9 and 10, -12 between 10 and 100.
@@ -157,7 +162,7 @@ TEST_P(FlagOnlyTest, EmptyOrOneRowStillFlipsTheFlag) {
     EXPECT_EQ(Ids(2), (V{"A"}));
   }
 }
-INSTANTIATE_TEST_SUITE_P(Rows, FlagOnlyTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Rows, FlagOnlyTest, ::testing::Values(0, 1), ByNumber{"Rows"});
 
 class OutOfRangeColumnTest : public SortTest, public ::testing::WithParamInterface<int> {};
 TEST_P(OutOfRangeColumnTest, DoesNothing) {
@@ -169,7 +174,8 @@ TEST_P(OutOfRangeColumnTest, DoesNothing) {
   SortDescending(m_store, 2, GetParam());
   EXPECT_EQ(Ids(0), (V{"B", "A"}));
 }
-INSTANTIATE_TEST_SUITE_P(Columns, OutOfRangeColumnTest, ::testing::Values(-1, 24, 100, -2147483647 - 1));
+INSTANTIATE_TEST_SUITE_P(Columns, OutOfRangeColumnTest, ::testing::Values(-1, 24, 100, -2147483647 - 1),
+                         ByNumber{"Column"});
 
 TEST_F(SortTest, SortsOnlyTheRowsItIsGiven) {
   Fill(6, {{"A", "3"}, {"B", "2"}, {"C", "1"}});

@@ -1,6 +1,7 @@
 // Code tables, their placeholders for codes without an entry, and the headers.
 #include "tables.h"
 
+#include "case_names.h"
 #include "cells.h"
 #include "test_util.h"
 
@@ -44,6 +45,7 @@ TEST(CodeTables, LookupsInRangeGiveTheEntry) {
 }
 
 struct PlaceholderCase {
+  const char* name;  // the case's name
   std::string (*lookup)(int);
   int code;
   std::string expected;
@@ -52,11 +54,16 @@ struct PlaceholderCase {
 class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {};
 TEST_P(PlaceholderTest, CodeWithoutEntry) { EXPECT_EQ(GetParam().lookup(GetParam().code), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderTest,
-                         ::testing::Values(PlaceholderCase{StatusText, 7, "?7"}, PlaceholderCase{StatusText, -1, "?-1"},
-                                           PlaceholderCase{StatusText, -126, "?-126"},
-                                           PlaceholderCase{PlaceText, 51, "?51"}, PlaceholderCase{PlaceText, -128, "?-128"},
-                                           PlaceholderCase{PlaceText, 127, "?127"}, PlaceholderCase{PlaceText, 255, "?255"},
-                                           PlaceholderCase{DreamText, 11, "?11"}, PlaceholderCase{DreamText, -1, "?-1"}));
+                         ::testing::Values(PlaceholderCase{"StatusPastTable", StatusText, 7, "?7"},
+                                           PlaceholderCase{"StatusMinus1", StatusText, -1, "?-1"},
+                                           PlaceholderCase{"StatusMinus126", StatusText, -126, "?-126"},
+                                           PlaceholderCase{"PlacePastTable", PlaceText, 51, "?51"},
+                                           PlaceholderCase{"PlaceMinus128", PlaceText, -128, "?-128"},
+                                           PlaceholderCase{"Place127", PlaceText, 127, "?127"},
+                                           PlaceholderCase{"Place255", PlaceText, 255, "?255"},
+                                           PlaceholderCase{"DreamPastTable", DreamText, 11, "?11"},
+                                           PlaceholderCase{"DreamMinus1", DreamText, -1, "?-1"}),
+                         ByNameField{});
 
 TEST(CodeTables, GrowthTypeOutsideTableGivesPlaceholder) {
   EXPECT_EQ(GrowthTypeText(0, 4), "?4");

@@ -2,6 +2,7 @@
 // owner values that point nowhere.
 #include "treasures.h"
 
+#include "case_names.h"
 #include "layout.h"
 #include "test_util.h"
 
@@ -42,6 +43,7 @@ TEST(Treasures, FreshSaveHasNoOwners) {
 }
 
 struct OwnerCase {
+  const char* name;  // the case's name
   int location;
   std::string surname, given, style;  // UTF-8
   std::string expected;
@@ -57,16 +59,17 @@ TEST_P(OwnerTextTest, PlacePaddedToFourThenName) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, OwnerTextTest,
-    ::testing::Values(OwnerCase{0, "가", "나", "다라", "양평(가나:다라)"},
-                      OwnerCase{4, "가", "나", "다라", "업  (가나:다라)"},
-                      OwnerCase{47, "가", "나", "다라", "강  (가나:다라)"},
-                      OwnerCase{50, "가", "나", "", "저  (가나:)"},         // the colon stays
-                      OwnerCase{16, "가", "나", "다라마", "낙양(가나:다라마)"},  // six bytes here
-                      OwnerCase{24, "한가람", "바람결", "흰구름", "성도(한가람바람결:흰구름)"},
-                      OwnerCase{1, "", "나", "", "북평(나:)"},
+    ::testing::Values(OwnerCase{"TwoSyllablePlace", 0, "가", "나", "다라", "양평(가나:다라)"},
+                      OwnerCase{"OneSyllablePlacePadded", 4, "가", "나", "다라", "업  (가나:다라)"},
+                      OwnerCase{"LastPlace", 47, "가", "나", "다라", "강  (가나:다라)"},
+                      OwnerCase{"NoStyleNameKeepsColon", 50, "가", "나", "", "저  (가나:)"},         // the colon stays
+                      OwnerCase{"SixByteStyleName", 16, "가", "나", "다라마", "낙양(가나:다라마)"},  // six bytes here
+                      OwnerCase{"TwelveByteName", 24, "한가람", "바람결", "흰구름", "성도(한가람바람결:흰구름)"},
+                      OwnerCase{"NoSurname", 1, "", "나", "", "북평(나:)"},
                       // The first location byte is unsigned here: 51 and 200 have no entry.
-                      OwnerCase{51, "가", "나", "다", "?51 (가나:다)"},
-                      OwnerCase{200, "가", "나", "다", "?200(가나:다)"}));
+                      OwnerCase{"UnknownPlace51", 51, "가", "나", "다", "?51 (가나:다)"},
+                      OwnerCase{"UnknownPlace200", 200, "가", "나", "다", "?200(가나:다)"}),
+    ByNameField{});
 
 TEST(Treasures, OnlyTheFirstLocationByteCounts) {
   SaveBuilder save;
@@ -95,6 +98,7 @@ TEST(Treasures, TenByteNamesWholeAndNothingAfter) {
 }
 
 struct BadOwnerCase {
+  const char* name;  // the case's name
   int owner;
   bool valid;
 };
@@ -113,8 +117,11 @@ TEST_P(OwnerRangeTest, OnlyOfficerIndexesAreLookedUp) {
   EXPECT_EQ(BadOwnerText(GetParam().owner), "?" + std::to_string(GetParam().owner));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, OwnerRangeTest,
-                         ::testing::Values(BadOwnerCase{649, true}, BadOwnerCase{650, false},
-                                           BadOwnerCase{4096, false}, BadOwnerCase{65534, false}));
+                         ::testing::Values(BadOwnerCase{"LastOfficer", 649, true},
+                                           BadOwnerCase{"FirstPastLastOfficer", 650, false},
+                                           BadOwnerCase{"Owner4096", 4096, false},
+                                           BadOwnerCase{"Owner65534", 65534, false}),
+                         ByNameField{});
 
 TEST(Treasures, OwnerBytesAreLittleEndian) {
   SaveBuilder save;
