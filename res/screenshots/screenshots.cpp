@@ -9,6 +9,7 @@
 #include "application.h"
 #include "commands.h"
 #include "farewell_dialog.h"
+#include "filter_field.h"
 #include "main_window.h"
 #include "name_search_dialog.h"
 #include "officer_card.h"
@@ -164,6 +165,9 @@ int main(int argc, char** argv) {
   if (!viewer.start(QString())) return 1;
   MainWindow* frame = viewer.mainWindow();
   frame->setShowFarewell(false);
+  // The window first fits the offscreen screen (800 by 600); the pictures
+  // show it wider, as on a common screen.
+  QApplication::processEvents();
   frame->resize(1040, 560);
   QApplication::processEvents();
 
@@ -180,6 +184,13 @@ int main(int argc, char** argv) {
   view->selectRow(2);
   view->setFocus();
   Save(frame, QStringLiteral("main-window"));
+
+  // The filter line answering "whose maximum 무력 is 90 or more".
+  frame->filterField()->setText(QStringLiteral("최고무력>=90"));
+  view->selectRow(0);
+  view->setFocus();
+  Save(frame, QStringLiteral("filter"));
+  frame->filterField()->clear();
 
   WithModal(QStringLiteral("card"), [&] { frame->openCard(2); });
   WithModal(QStringLiteral("catalog"), [&] { frame->runCommand(Command::ShowTreasures); });

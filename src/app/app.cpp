@@ -78,6 +78,7 @@ int RunWindow(int argc, char** argv) {
   }
   TerminationSignals terminations;
   Application viewer;
+  viewer.setFolderGiven(!inv.dir.empty());
   // The file keeps the file system's bytes as given on the command line.
   if (!viewer.start(inv.file)) return 1;
   QObject::connect(&terminations, &TerminationSignals::received, &viewer, &Application::endWithoutFarewell);

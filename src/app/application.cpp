@@ -8,9 +8,14 @@
 #include "officer_list.h"
 #include "recent_files.h"
 #include "regular_file.h"
+#include "settings.h"
+#include "slots.h"
+#include "start_folder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <filesystem>
@@ -51,12 +56,15 @@ bool Application::start(const std::string& file) {
   std::error_code ec;
   const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
   if (!path.empty()) EnterFolderOfSave(path);
+  if (path.empty()) enterStartFolder();
   m_mainWindow = std::make_unique<MainWindow>();
   MainWindow* window = m_mainWindow.get();
+  window->applyRememberedSettings();
   if (!path.empty() && window->openDocumentFile(path) == LOAD_CANNOT_OPEN) {
     m_mainWindow.reset();
     return false;
   }
+  if (path.empty()) reopenLastSlot();
 
   connect(window, &MainWindow::closed, qApp, &QCoreApplication::quit);
   // Logging off or shutting down closes the window the usual way; should the
@@ -69,6 +77,27 @@ bool Application::start(const std::string& file) {
   window->show();
   WarnIfNoHangulFont();
   return true;
+}
+
+void Application::enterStartFolder() {
+  StartFolderFacts facts;
+  facts.folderGiven = m_folderGiven;
+  facts.current = QFile::encodeName(QDir::currentPath()).toStdString();
+  facts.currentHoldsSlot = FolderHoldsSlotFile(facts.current);
+  const QString remembered = settings::gameFolder();
+  facts.remembered = QFile::encodeName(remembered).toStdString();
+  facts.rememberedExists = !remembered.isEmpty() && QFileInfo(remembered).isDir();
+  const StartFolder chosen = ChooseStartFolder(facts);
+  if (chosen.source == StartFolderSource::Remembered) QDir::setCurrent(remembered);
+}
+
+// Only a slot file that is there is opened: a missing one would only put
+// "Open Error" in the title of a window that has shown nothing yet.
+void Application::reopenLastSlot() {
+  const int slot = settings::lastSlot();
+  if (!settings::reopenLastSlot() || slot == 0) return;
+  if (ProbeRegularFile(SlotFileName(slot)) != FileStatus::Ok) return;
+  m_mainWindow->openSave(SlotFileName(slot));
 }
 
 void Application::quitWhenIdle() {

@@ -24,8 +24,17 @@ public:
   // the window. False (no window left) when that file cannot be opened; a name
   // that is not a slot name leaves the window with its message and the Open
   // Error title.
+  //
+  // Without a file, the game folder is chosen first: the folder given on the
+  // command line, else the current folder when it holds a slot file, else the
+  // folder remembered from the last run while it exists, else the current
+  // folder. The window then takes what the profile remembers (geometry, bars,
+  // automatic reload) and, when that is switched on, opens the last slot again.
   bool start(const std::string& file);
   bool start(const QString& file);
+  // The current folder was given on the command line (--dir) and is not to be
+  // replaced by a remembered one.
+  void setFolderGiven(bool given) { m_folderGiven = given; }
   MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
   // Closes the window without the farewell dialog as soon as the event loop
@@ -39,7 +48,11 @@ public slots:
   void endWithoutFarewell();
 
 private:
+  void enterStartFolder();
+  void reopenLastSlot();
+
   std::unique_ptr<MainWindow> m_mainWindow;
+  bool m_folderGiven = false;
 };
 
 }  // namespace velo::app

@@ -8,12 +8,14 @@ namespace {
 constexpr MenuEntry Item(Command command) { return {false, command}; }
 constexpr MenuEntry kSeparator{true, Command::Open};
 
-constexpr MenuEntry kFileMenu[] = {Item(Command::Open),     kSeparator, Item(Command::OpenPrevious),
-                                   Item(Command::Reload),   Item(Command::OpenNext),
-                                   kSeparator,              Item(Command::Exit)};
-constexpr MenuEntry kViewMenu[] = {Item(Command::ToggleToolBar), Item(Command::ToggleStatusBar)};
+constexpr MenuEntry kFileMenu[] = {Item(Command::Open),       Item(Command::ChooseGameFolder), kSeparator,
+                                   Item(Command::OpenPrevious), Item(Command::Reload),         Item(Command::OpenNext),
+                                   kSeparator,                Item(Command::ExportList),       kSeparator,
+                                   Item(Command::Exit)};
+constexpr MenuEntry kViewMenu[] = {Item(Command::ToggleToolBar), Item(Command::ToggleStatusBar), kSeparator,
+                                   Item(Command::ToggleAutoReload), Item(Command::ToggleReopenLastSlot)};
 constexpr MenuEntry kToolsMenu[] = {Item(Command::ShowSearchFromMenu), Item(Command::ShowQuizFromMenu),
-                                    Item(Command::ShowTreasuresFromMenu)};
+                                    Item(Command::ShowTreasuresFromMenu), kSeparator, Item(Command::FocusFilter)};
 constexpr MenuEntry kAboutMenu[] = {Item(Command::ShowAbout)};
 
 QString PromptPart(const CommandInfo& command, bool second) {
@@ -31,7 +33,7 @@ const CommandInfo Commands[COMMAND_COUNT] = {
      Enabling::Always},
     {Command::OpenPrevious, "앞화일(&Prev)\tCtrl+P", "Ctrl+P", true, "앞 화일을 읽는다.\n앞화일 읽기",
      Enabling::SaveLoaded},
-    {Command::Reload, "다시읽기(&Reload) \tCtrl+R", "Ctrl+R", true, "현재 화일을 다시 읽는다.\n다시읽기",
+    {Command::Reload, "다시읽기(&Reload) \tCtrl+R", "Ctrl+R; F5", true, "현재 화일을 다시 읽는다.\n다시읽기",
      Enabling::SaveLoaded},
     {Command::OpenNext, "다음화일(&Next)\tCtrl+N", "Ctrl+N", true, "다음 화일을 읽는다.\n다음화일 읽기",
      Enabling::SaveLoaded},
@@ -51,6 +53,20 @@ const CommandInfo Commands[COMMAND_COUNT] = {
      Enabling::Always},
     {Command::ShowTreasures, nullptr, "Ctrl+I", true, "보물 소유자의 목록을 보여줍니다.\n보물도감",
      Enabling::SaveLoaded},
+    {Command::ChooseGameFolder, "게임 폴더(&Game Folder)...", nullptr, false,
+     "세이브화일이 있는 게임 폴더를 고른다.\n게임 폴더", Enabling::Always},
+    {Command::ExportList, "목록 내보내기(&Export)...", nullptr, false,
+     "보이는 장수 목록을 CSV나 JSON 화일로 내보낸다.\n목록 내보내기", Enabling::SaveLoaded},
+    {Command::ToggleAutoReload, "자동 다시읽기(&Auto Reload)", nullptr, false,
+     "게임이 현재 화일에 저장하면 자동으로 다시 읽는다.\n자동 다시읽기", Enabling::Always},
+    {Command::ToggleReopenLastSlot, "시작할 때 마지막 화일 열기(&Last File)", nullptr, false,
+     "시작할 때 마지막으로 읽은 화일을 다시 연다.\n마지막 화일 열기", Enabling::Always},
+    {Command::FocusFilter, "장수 거르기(&Filter)\tCtrl+F", "Ctrl+F", false,
+     "보일 장수를 조건으로 거른다.\n장수 거르기", Enabling::Always},
+    {Command::CopyRows, "복사(&Copy)\tCtrl+C", "Ctrl+C", false, "고른 장수들을 표로 복사한다.\n복사",
+     Enabling::Always},
+    {Command::OpenCard, "장수 정보(&Card)\tEnter", nullptr, false, "장수에 대한 정보를 보여준다.\n장수 정보",
+     Enabling::Always},
 };
 
 const MenuPopup MainMenu[MENU_POPUP_COUNT] = {
@@ -65,6 +81,8 @@ const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT] = {
     Item(Command::OpenNext),   kSeparator,           Item(Command::ShowSearch),    Item(Command::ShowQuiz),
     Item(Command::ShowTreasures), kSeparator,        Item(Command::ShowAbout),
 };
+
+const MenuEntry RowMenuEntries[ROW_MENU_ENTRY_COUNT] = {Item(Command::OpenCard), Item(Command::CopyRows)};
 
 const CommandInfo& CommandRow(Command command) { return Commands[static_cast<int>(command)]; }
 

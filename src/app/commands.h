@@ -24,8 +24,15 @@ enum class Command {
   ShowSearch,
   ShowQuiz,
   ShowTreasures,
+  ChooseGameFolder,
+  ExportList,
+  ToggleAutoReload,
+  ToggleReopenLastSlot,
+  FocusFilter,
+  CopyRows,
+  OpenCard,
 };
-inline constexpr int COMMAND_COUNT = 14;
+inline constexpr int COMMAND_COUNT = 21;
 
 // Always: enabled whenever the window runs. SaveLoaded: exactly while the
 // last Open succeeded.
@@ -34,7 +41,7 @@ enum class Enabling { Always, SaveLoaded };
 struct CommandInfo {
   Command command;
   const char* menuLabel;    // UTF-8, with & mnemonic and "\t" accelerator text; nullptr: no menu item
-  const char* accelerator;  // "Ctrl+O" style; nullptr: no key of its own
+  const char* accelerator;  // "Ctrl+O" style, several as "Ctrl+R; F5"; nullptr: no key of its own
   bool hasButton;           // shown on the toolbar, with an icon
   const char* prompt;       // UTF-8 "status prompt\ntooltip"; nullptr: no prompt
   Enabling enabling;
@@ -61,6 +68,10 @@ extern const MenuPopup MainMenu[MENU_POPUP_COUNT];
 
 inline constexpr int TOOLBAR_ENTRY_COUNT = 11;
 extern const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT];
+
+// The context menu of the officer list's rows.
+inline constexpr int ROW_MENU_ENTRY_COUNT = 2;
+extern const MenuEntry RowMenuEntries[ROW_MENU_ENTRY_COUNT];
 
 // The two halves of a command's prompt string: the status-bar prompt before
 // the line break and the tooltip after it (both empty without a prompt).

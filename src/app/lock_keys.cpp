@@ -1,5 +1,7 @@
 #include "lock_keys.h"
 
+#include "display_lock_keys.h"
+
 #include <QtGlobal>
 
 #if defined(Q_OS_WIN)
@@ -13,6 +15,9 @@
 namespace velo::app {
 
 std::optional<bool> LockKeyState(LockKey key) {
+  // The display server knows the keyboard the window gets its keys from,
+  // also where the system shows no LEDs (remote sessions, virtual machines).
+  if (const std::optional<bool> shown = DisplayLockKeyState(key)) return shown;
 #if defined(Q_OS_WIN)
   const int vk = key == LockKey::Caps ? VK_CAPITAL : key == LockKey::Num ? VK_NUMLOCK : VK_SCROLL;
   return (GetKeyState(vk) & 1) != 0;

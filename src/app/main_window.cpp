@@ -18,9 +18,22 @@
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
+#include "cli.h"
+#include "filter_field.h"
+#include "save_watcher.h"
+#include "settings.h"
+#include "tab_separated.h"
+#include "window_fit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -38,6 +51,8 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +76,26 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
   }
   return files;
 }
+
+// Keys that tell rows apart. After a header click every text is the same and
+// only the places changed: the whole row is the key. After a reload the
+// game's save may have changed an officer's place, age or abilities, but not
+// the name, the style name or the year of birth.
+std::string WholeRowKey(const TextStore& rows, int row) {
+  std::string key;
+  for (const std::string& text : rows.GetRow(row)) {
+    key += text;
+    key += '\0';
+  }
+  return key;
+}
+
+std::string OfficerKey(const TextStore& rows, int row) {
+  return rows.GetCell(row, COLUMN_NAME) + '\0' + rows.GetCell(row, COLUMN_STYLE_NAME) + '\0' +
+         rows.GetCell(row, COLUMN_BIRTH_YEAR);
+}
+
+QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -72,12 +107,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   m_view = new OfficerTableView(m_model, this);
   setCentralWidget(m_view);
   connect(m_view, &OfficerTableView::columnClicked, this, &MainWindow::clickColumn);
-  connect(m_view, &OfficerTableView::cardRequested, this, &MainWindow::openCard);
+  // The view speaks of the rows it shows; the card reads the list's row.
+  connect(m_view, &OfficerTableView::cardRequested, this, [this](int shown) { openCard(m_model->listRow(shown)); });
 
   createActions();
   createMenus();
   createToolBar();
   createStatusBar();
+  createCompanion();
 
   setDocumentTitle(ui::fromUtf8(msg::kDocName));
   setAcceptDrops(true);
@@ -114,15 +151,35 @@ void MainWindow::createActions() {
     }
     action->setStatusTip(StatusPrompt(command));
     if (command.accelerator != nullptr) {
-      action->setShortcut(QKeySequence(QString::fromLatin1(command.accelerator)));
-      action->setShortcutContext(Qt::WindowShortcut);
-      addAction(action);  // the key works whether or not a menu or button shows it
+      const QList<QKeySequence> keys = QKeySequence::listFromString(QString::fromLatin1(command.accelerator));
+      const bool menuNamesKey = command.menuLabel == nullptr || std::string_view(command.menuLabel).find('\t') !=
+                                                                     std::string_view::npos;
+      if (command.command == Command::CopyRows) {
+        // Only the list copies rows; the filter line keeps its own Ctrl+C.
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_view->addAction(action);
+      } else if (menuNamesKey) {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);  // the key works whether or not a menu or button shows it
+      } else {
+        // A menu item whose label names no key shows none: the key is bound
+        // beside the action instead of on it.
+        for (const QKeySequence& key : keys) {
+          auto* shortcut = new QShortcut(key, this);
+          shortcut->setContext(Qt::WindowShortcut);
+          connect(shortcut, &QShortcut::activated, this, [this, command = command.command] { runCommand(command); });
+        }
+      }
     }
     if (command.hasButton) action->setIcon(CommandIcon(command.command));
     m_actions[static_cast<int>(command.command)] = action;
   }
   action(Command::ToggleToolBar)->setCheckable(true);
   action(Command::ToggleStatusBar)->setCheckable(true);
+  action(Command::ToggleAutoReload)->setCheckable(true);
+  action(Command::ToggleReopenLastSlot)->setCheckable(true);
 
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
@@ -138,6 +195,13 @@ void MainWindow::createActions() {
   connect(action(Command::ShowTreasuresFromMenu), &QAction::triggered, this, &MainWindow::showTreasures);
   connect(action(Command::ShowTreasures), &QAction::triggered, this, &MainWindow::showTreasures);
   connect(action(Command::ShowAbout), &QAction::triggered, this, &MainWindow::showAbout);
+  connect(action(Command::ChooseGameFolder), &QAction::triggered, this, &MainWindow::chooseGameFolder);
+  connect(action(Command::ExportList), &QAction::triggered, this, &MainWindow::exportList);
+  connect(action(Command::ToggleAutoReload), &QAction::triggered, this, &MainWindow::toggleAutoReload);
+  connect(action(Command::ToggleReopenLastSlot), &QAction::triggered, this, &MainWindow::toggleReopenLastSlot);
+  connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
+  connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
+  connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
   // Whatever a command did, the enabled states and check marks follow it.
   for (QAction* each : m_actions) connect(each, &QAction::triggered, this, &MainWindow::updateCommandStates);
 }
@@ -154,6 +218,7 @@ void MainWindow::createMenus() {
       }
     }
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandStates);
+    menu->installEventFilter(this);  // the prompts of grey items
     m_menus[p] = menu;
   }
 }
@@ -237,6 +302,8 @@ void MainWindow::updateCommandStates() {
   for (const CommandInfo& command : Commands) action(command.command)->setEnabled(isCommandEnabled(command.command));
   action(Command::ToggleToolBar)->setChecked(!m_toolBar->isHidden());
   action(Command::ToggleStatusBar)->setChecked(!m_statusBar->isHidden());
+  action(Command::ToggleAutoReload)->setChecked(m_autoReload);
+  action(Command::ToggleReopenLastSlot)->setChecked(settings::reopenLastSlot());
 }
 
 bool MainWindow::runCommand(Command command) {
@@ -247,6 +314,7 @@ bool MainWindow::runCommand(Command command) {
 
 void MainWindow::setSaveLoaded(bool loaded) {
   m_saveLoaded = loaded;
+  watchLoadedSave();
   updateCommandStates();
 }
 
@@ -259,6 +327,17 @@ LoadResult MainWindow::loadSave(const std::string& path) {
   if (reloading) m_model->endListReload();
   if (result == LOAD_OK) {
     setWindowTitle(ui::fromCp949(m_list.title()));
+    // Rows in record order again: no sort to show, and the first row is
+    // current so that Enter opens a card at once.
+    m_clicks.clear();
+    m_view->horizontalHeader()->setSortIndicatorShown(false);
+    m_view->selectOnly(0);
+    updateCount();
+    if (m_list.slot() != -1) {
+      settings::setLastSlot(m_list.slot());
+      settings::setGameFolder(QDir::currentPath());
+    }
+    watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
   }
@@ -277,9 +356,19 @@ LoadResult MainWindow::openSave(const std::string& path) {
 }
 
 void MainWindow::open() {
-  ui::SlotChooserDialog chooser;
-  if (chooser.exec() != QDialog::Accepted) return;
-  openSave(chooser.path());
+  // A folder without saves offers the folder choice; the chooser then reads
+  // the folder chosen.
+  for (;;) {
+    ui::SlotChooserDialog chooser;
+    const int result = chooser.exec();
+    if (result == ui::SlotChooserDialog::ChooseFolder) {
+      if (!askGameFolder()) return;
+      continue;
+    }
+    if (result != QDialog::Accepted) return;
+    openSave(chooser.path());
+    return;
+  }
 }
 
 // Next and Prev: try the following slots in one direction, wrapping round,
@@ -323,17 +412,38 @@ void MainWindow::showAbout() {
 
 void MainWindow::toggleToolBar() {
   m_toolBar->setVisible(m_toolBar->isHidden());
+  settings::setToolBarVisible(!m_toolBar->isHidden());
   updateCommandStates();
 }
 
 void MainWindow::toggleStatusBar() {
   m_statusBar->setVisible(m_statusBar->isHidden());
+  settings::setStatusBarVisible(!m_statusBar->isHidden());
   updateCommandStates();
 }
 
 void MainWindow::clickColumn(int column) {
+  if (column < 0 || column >= COLUMN_COUNT) return;
+  // The selected officers stay selected: their rows are found again by
+  // their texts, which a sort moves but never changes.
+  const ViewState before = captureView(&WholeRowKey);
+  const bool ascending = m_list.ascendingNext(column);
   m_list.clickColumn(column);
+  m_clicks.push_back(column);
   m_model->listSorted();
+  showSortIndicator(column, ascending);
+  restoreView(before, &WholeRowKey);
+}
+
+void MainWindow::showSortIndicator(int column, bool ascending) {
+  QHeaderView* header = m_view->horizontalHeader();
+  header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  header->setSortIndicatorShown(true);
+}
+
+void MainWindow::openCurrentCard() {
+  const QModelIndex current = m_view->currentIndex();
+  if (current.isValid()) openCard(m_model->listRow(current.row()));
 }
 
 void MainWindow::openCard(int row) {
@@ -390,6 +500,8 @@ LoadResult MainWindow::openDocumentFile(const std::string& path) {
 bool MainWindow::runExitSequence() {
   if (m_exitSequenceDone) return false;
   m_exitSequenceDone = true;
+  settings::setWindowGeometry(saveGeometry());
+  m_watcher->stop();
   hide();
   SaveColumnWidths(WIDTH_FILE_NAME, m_view->columnWidths());  // a failure goes unreported
   if (m_showFarewell) {
@@ -416,6 +528,314 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   activateWindow();
   for (const std::string& file : files) openDocumentFile(file);
+}
+
+// ------------------------------------------------------------ the companion
+
+void MainWindow::createCompanion() {
+  // The filter line at the end of the toolbar.
+  m_filterField = new FilterField(this);
+  m_filterField->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+  m_filterField->setMaximumWidth(fontMetrics().averageCharWidth() * 48);
+  m_toolBar->addSeparator();
+  m_toolBar->addWidget(m_filterField);
+  connect(m_filterField, &FilterField::filterChanged, this, &MainWindow::applyFilter);
+  connect(m_filterField, &FilterField::leaveRequested, this, [this] {
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    if (!m_view->currentIndex().isValid()) m_view->selectOnly(0);
+  });
+  // Escape in the list clears the filter too.
+  auto* clearFilter = new QShortcut(QKeySequence(Qt::Key_Escape), m_view);
+  clearFilter->setContext(Qt::WidgetShortcut);
+  connect(clearFilter, &QShortcut::activated, m_filterField, &QLineEdit::clear);
+
+  // "shown / total" beside the lock keys.
+  m_countLabel = new QLabel(m_statusBar);
+  m_countLabel->setObjectName(QStringLiteral("ShownCount"));
+  m_countLabel->setAccessibleName(QStringLiteral("보이는 장수 수"));
+  m_countLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_statusBar->insertPermanentWidget(1, m_countLabel);  // after the message pane, before the lock keys
+  updateCount();
+
+  // The rows' context menu.
+  m_rowMenu = new QMenu(this);
+  m_rowMenu->setObjectName(QStringLiteral("RowMenu"));
+  for (const MenuEntry& entry : RowMenuEntries) m_rowMenu->addAction(action(entry.command));
+  connect(m_view, &OfficerTableView::rowMenuRequested, this, [this](const QPoint& at) {
+    if (m_model->rowCount() > 0) m_rowMenu->popup(at);
+  });
+
+  m_watcher = new SaveWatcher(this);
+  connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+}
+
+QList<int> MainWindow::selectedListRows() const {
+  QList<int> rows;
+  for (const int shown : m_view->selectedRows()) rows << m_model->listRow(shown);
+  return rows;
+}
+
+int MainWindow::copySelectedRows() {
+  QList<int> rows = selectedListRows();
+  if (rows.isEmpty() && m_view->currentIndex().isValid()) rows << m_model->listRow(m_view->currentIndex().row());
+  rows.removeAll(-1);
+  if (rows.isEmpty()) return 0;
+  const std::vector<int> order(rows.begin(), rows.end());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparatedRows(m_list.rows(), order)));
+  m_statusBar->showMessage(QStringLiteral("장수 %1명을 복사했습니다.").arg(rows.size()), 5000);
+  return static_cast<int>(rows.size());
+}
+
+bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
+  const std::string name = QFile::encodeName(path).toStdString();
+  // Whatever the player typed, a save is never written.
+  if (SlotFromFileName(std::filesystem::path(name).filename().string()) != -1) {
+    ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
+    return false;
+  }
+  std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
+  for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
+  std::ostringstream out;
+  cli::WriteOfficerList(out, format == ExportFormat::Json ? cli::Format::Json : cli::Format::Csv, m_list.rows(),
+                        shown);
+  const std::string text = out.str();
+  if (!ReplaceFileAtomically(name, text.data(), text.size())) {
+    ui::showMessage(QStringLiteral("화일을 쓸 수 없습니다: ") + ui::printablePath(name));
+    return false;
+  }
+  m_statusBar->showMessage(
+      QStringLiteral("장수 %1명을 내보냈습니다: %2").arg(shown.size()).arg(ui::printablePath(name)), 10000);
+  return true;
+}
+
+void MainWindow::exportList() {
+  const QString csv = QStringLiteral("CSV (*.csv)");
+  const QString json = QStringLiteral("JSON (*.json)");
+  QString chosenFilter = csv;
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
+                                              QDir::current().filePath(QStringLiteral("장수목록.csv")),
+                                              csv + QStringLiteral(";;") + json, &chosenFilter);
+  if (path.isEmpty()) return;
+  // The name's ending decides; a name without one takes the chosen type's.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  ExportFormat format = chosenFilter == json ? ExportFormat::Json : ExportFormat::Csv;
+  if (suffix == QLatin1String("json")) format = ExportFormat::Json;
+  if (suffix == QLatin1String("csv")) format = ExportFormat::Csv;
+  if (suffix.isEmpty()) path += format == ExportFormat::Json ? QStringLiteral(".json") : QStringLiteral(".csv");
+  exportShownRows(path, format);
+}
+
+bool MainWindow::setGameFolder(const QString& folder) {
+  const QString before = QDir::currentPath();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+    ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
+    return false;
+  }
+  settings::setGameFolder(QDir::currentPath());
+  // The list shown came from the folder before: it is no longer the save
+  // that Reload and the watcher would find under its slot name.
+  if (QDir::currentPath() != before) m_watcher->stop();
+  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
+  return true;
+}
+
+bool MainWindow::askGameFolder() {
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), QDir::currentPath());
+  return !folder.isEmpty() && setGameFolder(folder);
+}
+
+void MainWindow::chooseGameFolder() {
+  if (askGameFolder()) open();
+}
+
+void MainWindow::focusFilter() {
+  if (m_toolBar->isHidden()) toggleToolBar();
+  m_filterField->setFocus(Qt::ShortcutFocusReason);
+  m_filterField->selectAll();
+}
+
+void MainWindow::applyFilter() {
+  const ViewState before = captureView(&WholeRowKey);
+  m_model->setFilter(m_filterField->filter());
+  restoreView(before, &WholeRowKey);
+  const OfficerFilter& filter = m_filterField->filter();
+  if (!filter.isValid()) {
+    m_filterError = QString::fromStdString(filter.error());
+    m_statusBar->showMessage(m_filterError);
+  } else if (!m_filterError.isEmpty()) {
+    if (m_statusBar->currentMessage() == m_filterError) m_statusBar->clearMessage();
+    m_filterError.clear();
+  }
+  updateCount();
+}
+
+void MainWindow::updateCount() {
+  m_countLabel->setText(QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+}
+
+void MainWindow::setAutoReload(bool on) {
+  m_autoReload = on;
+  settings::setAutoReload(on);
+  watchLoadedSave();
+  updateCommandStates();
+}
+
+void MainWindow::toggleAutoReload() { setAutoReload(!m_autoReload); }
+
+void MainWindow::toggleReopenLastSlot() {
+  settings::setReopenLastSlot(!settings::reopenLastSlot());
+  updateCommandStates();
+}
+
+void MainWindow::watchLoadedSave() {
+  if (m_watcher == nullptr) return;
+  if (m_saveLoaded && m_autoReload && !m_list.path().empty()) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_list.path()));
+    if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
+  } else {
+    m_watcher->stop();
+  }
+}
+
+void MainWindow::reloadKeepingView() {
+  if (!m_saveLoaded) return;
+  const ViewState before = captureView(&OfficerKey);
+  const std::vector<int> clicks = m_clicks;
+  if (loadSave(m_list.path()) != LOAD_OK) {
+    m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
+    return;
+  }
+  if (!clicks.empty()) {
+    for (const int column : clicks) m_list.clickColumn(column);
+    m_clicks = clicks;
+    m_model->listSorted();
+    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
+  }
+  restoreView(before, &OfficerKey);
+  m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
+                               .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
+                           10000);
+}
+
+MainWindow::ViewState MainWindow::captureView(RowKey key) const {
+  ViewState state;
+  const TextStore& rows = m_list.rows();
+  for (const int row : selectedListRows())
+    if (row >= 0) state.selectedKeys.push_back(key(rows, row));
+  const QModelIndex current = m_view->currentIndex();
+  const int currentRow = current.isValid() ? m_model->listRow(current.row()) : -1;
+  if (currentRow >= 0) {
+    state.hasCurrent = true;
+    state.currentKey = key(rows, currentRow);
+    state.currentColumn = current.column();
+    const int top = m_view->rowViewportPosition(current.row());
+    state.currentVisible = top >= 0 && top < m_view->viewport()->height();
+    state.currentTop = top;
+  }
+  state.scroll = m_view->verticalScrollBar()->value();
+  return state;
+}
+
+void MainWindow::restoreView(const ViewState& state, RowKey key) {
+  // Where each key stands now: the first row with it that no earlier key took.
+  const TextStore& rows = m_list.rows();
+  std::map<std::string, std::vector<int>> rowsOfKey;
+  for (int row = m_list.rowCount() - 1; row >= 0; --row) rowsOfKey[key(rows, row)].push_back(row);
+  const auto take = [&](const std::string& wanted) {
+    const auto at = rowsOfKey.find(wanted);
+    if (at == rowsOfKey.end() || at->second.empty()) return -1;
+    const int row = at->second.back();
+    at->second.pop_back();
+    return row;
+  };
+  const auto shownOf = [&](int listRow) { return listRow < 0 ? -1 : m_model->shownRow(listRow); };
+
+  const int current = state.hasCurrent ? shownOf(take(state.currentKey)) : -1;
+  QItemSelection selection;
+  for (const std::string& wanted : state.selectedKeys) {
+    // The current row's key was taken already; it is selected below when it was.
+    const int shown = wanted == state.currentKey && current >= 0 ? current : shownOf(take(wanted));
+    if (shown >= 0) selection.select(m_model->index(shown, 0), m_model->index(shown, COLUMN_COUNT - 1));
+  }
+  QItemSelectionModel* selectionModel = m_view->selectionModel();
+  if (current < 0 && selection.isEmpty()) {
+    // Nobody to keep: the first row shown is current, as after a load.
+    m_view->verticalScrollBar()->setValue(state.scroll);
+    if (!m_view->currentIndex().isValid()) m_view->selectOnly(0);
+    return;
+  }
+  selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (current >= 0) {
+    selectionModel->setCurrentIndex(m_model->index(current, state.currentColumn), QItemSelectionModel::NoUpdate);
+  }
+  // The scroll position as it was; a current row that was in view stays at
+  // the same height of the window.
+  QScrollBar* scroll = m_view->verticalScrollBar();
+  scroll->setValue(state.scroll);
+  if (current >= 0 && state.currentVisible) {
+    const int off = m_view->rowViewportPosition(current) - state.currentTop;
+    const int step = m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                         ? std::max(1, m_view->rowHeight(current))
+                         : 1;
+    scroll->setValue(scroll->value() + off / step);
+  }
+}
+
+void MainWindow::applyRememberedSettings() {
+  const QByteArray geometry = settings::windowGeometry();
+  if (!geometry.isEmpty()) restoreGeometry(geometry);
+  m_toolBar->setVisible(settings::toolBarVisible());
+  m_statusBar->setVisible(settings::statusBarVisible());
+  m_autoReload = settings::autoReload();
+  watchLoadedSave();
+  fitToScreen();
+  updateCommandStates();
+}
+
+void MainWindow::fitToScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  // The frame the window manager adds is known once the window is shown.
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QRect fitted = FitWithin(frame, screen->availableGeometry());
+  if (fitted == frame) return;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  setGeometry(fitted.marginsRemoved(margins));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (m_fittedOnce) return;
+  m_fittedOnce = true;
+  // Once the window manager has framed the window, the frame counts too.
+  QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (menu == nullptr) return QMainWindow::eventFilter(watched, event);
+  // A grey item cannot be highlighted, so Qt shows no prompt for it: the
+  // pointer over it shows the prompt all the same.
+  if (event->type() == QEvent::MouseMove) {
+    const QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (item != nullptr && !item->isEnabled() && !item->isSeparator() && !item->statusTip().isEmpty()) {
+      m_statusBar->showMessage(item->statusTip());
+      m_greyPrompt = true;
+    } else if (m_greyPrompt && (item == nullptr || item->isSeparator() || item->statusTip().isEmpty())) {
+      m_statusBar->clearMessage();
+      m_greyPrompt = false;
+    } else if (item != nullptr && item->isEnabled()) {
+      m_greyPrompt = false;  // Qt's own prompt takes over
+    }
+  } else if (event->type() == QEvent::Hide && m_greyPrompt) {
+    m_statusBar->clearMessage();
+    m_greyPrompt = false;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace velo::app

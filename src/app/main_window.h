@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -27,8 +28,10 @@ namespace velo::app {
 // folder cannot be entered.
 bool EnterFolderOfSave(const std::string& path);
 
+class FilterField;
 class OfficerListModel;
 class OfficerTableView;
+class SaveWatcher;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -83,6 +86,54 @@ public:
   LoadResult openDocumentFile(const QString& path);
   QString documentTitle() const { return m_documentTitle; }
 
+  // ---- The companion: game folder, filter, copy and export, automatic
+  // reload, remembered settings.
+
+  // Makes `folder` the game folder (the current folder, where Open, Next,
+  // Prev and the width file look) and remembers it for the next start. A
+  // folder that cannot be entered gets a message and changes nothing (false).
+  bool setGameFolder(const QString& folder);
+
+  // The filter line on the toolbar, and the status bar's "shown / total" pane.
+  FilterField* filterField() const { return m_filterField; }
+  QLabel* countLabel() const { return m_countLabel; }
+
+  // The list rows that are selected, in the order shown.
+  QList<int> selectedListRows() const;
+  // Copies the selected rows (or the current one) to the clipboard as
+  // tab-separated text with the header line; the number of rows copied.
+  int copySelectedRows();
+
+  enum class ExportFormat { Csv, Json };
+  // Writes the rows shown, in the order shown, as `--list --csv/--json`
+  // writes them. The file is replaced whole, never written through a link; a
+  // slot file's name is refused, so no save is ever written. False, after a
+  // message, when nothing was written.
+  bool exportShownRows(const QString& path, ExportFormat format);
+
+  // The context menu of the rows: the card and the copy.
+  QMenu* rowMenu() const { return m_rowMenu; }
+
+  // Watches the loaded save while a save is loaded and automatic reload is on.
+  SaveWatcher* saveWatcher() const { return m_watcher; }
+  bool autoReload() const { return m_autoReload; }
+  void setAutoReload(bool on);
+  // Reads the loaded save again after the game wrote it, keeping what the
+  // player sees: the sort (every header click since the load is applied
+  // again, so ties fall as before), the filter, the selected officers (known
+  // by name, style name and birth year), the current row and the scroll
+  // position; the status bar says when. A save that cannot be read leaves the
+  // list as it was. Nothing happens while no save is loaded.
+  void reloadKeepingView();
+
+  // Applies what the profile remembers: window geometry (fitted to the
+  // screen), toolbar and status bar, automatic reload, and the check mark of
+  // reopening the last slot.
+  void applyRememberedSettings();
+  // Moves and shrinks the window so that all of it lies in its screen's
+  // available area.
+  void fitToScreen();
+
   // Whether closing shows the farewell dialog (on by default).
   void setShowFarewell(bool show) { m_showFarewell = show; }
   // The exit sequence (width file, then the farewell) unless it already ran;
@@ -103,8 +154,18 @@ public slots:
   void toggleStatusBar();
   // The header click: flips the column's direction and sorts by it.
   void clickColumn(int column);
-  // The officer card for a row as it stands; nothing for a row outside the list.
+  // The officer card for a list row as it stands; nothing for a row outside the list.
   void openCard(int row);
+  // The card of the current row shown (Enter, the context menu).
+  void openCurrentCard();
+  // The folder dialog, then the slot chooser for the folder chosen.
+  void chooseGameFolder();
+  // The file dialog, then exportShownRows.
+  void exportList();
+  void toggleAutoReload();
+  void toggleReopenLastSlot();
+  // Puts the cursor in the filter line (showing the toolbar when hidden).
+  void focusFilter();
 
 signals:
   // The window was closed and the exit sequence is over.
@@ -112,6 +173,8 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -124,6 +187,27 @@ private:
   void setDocumentTitle(const QString& title);
   void setSaveLoaded(bool loaded);
   void stepSlot(int step);
+  void createCompanion();
+  bool askGameFolder();
+  void applyFilter();
+  void updateCount();
+  void showSortIndicator(int column, bool ascending);
+  void watchLoadedSave();
+
+  // What the player sees of the list, to be found again after the rows moved
+  // or were read anew: rows are known by a key made of some of their texts.
+  struct ViewState {
+    std::vector<std::string> selectedKeys;
+    std::string currentKey;
+    bool hasCurrent = false;
+    int currentColumn = 0;
+    bool currentVisible = false;
+    int currentTop = 0;  // the current row's top in the viewport
+    int scroll = 0;
+  };
+  using RowKey = std::string (*)(const TextStore& rows, int row);
+  ViewState captureView(RowKey key) const;
+  void restoreView(const ViewState& state, RowKey key);
 
   OfficerList m_list;
   OfficerListModel* m_model = nullptr;
@@ -140,6 +224,16 @@ private:
   QString m_documentTitle;
   bool m_showFarewell = true;
   bool m_exitSequenceDone = false;
+
+  FilterField* m_filterField = nullptr;
+  QLabel* m_countLabel = nullptr;
+  QMenu* m_rowMenu = nullptr;
+  SaveWatcher* m_watcher = nullptr;
+  bool m_autoReload = true;
+  std::vector<int> m_clicks;  // header clicks since the last load, in order
+  QString m_filterError;      // the filter's message while the status bar shows it
+  bool m_greyPrompt = false;  // the status bar shows a grey menu item's prompt
+  bool m_fittedOnce = false;
 };
 
 }  // namespace velo::app

@@ -2,19 +2,24 @@
 
 #include "dialog_support.h"
 
+#include <algorithm>
+
 namespace velo::app {
 
 OfficerListModel::OfficerListModel(const OfficerList& list, QObject* parent)
     : QAbstractTableModel(parent), m_list(list) {}
 
-int OfficerListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_list.rowCount(); }
+int OfficerListModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return m_filtered ? static_cast<int>(m_shown.size()) : m_list.rowCount();
+}
 
 int OfficerListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : COLUMN_COUNT; }
 
 QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= m_list.rowCount() || index.column() >= COLUMN_COUNT) return {};
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= COLUMN_COUNT) return {};
   switch (role) {
-    case Qt::DisplayRole: return ui::fromCp949(m_list.rows().GetCell(index.row(), index.column()));
+    case Qt::DisplayRole: return ui::fromCp949(m_list.rows().GetCell(listRow(index.row()), index.column()));
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default: return {};
   }
@@ -37,11 +42,40 @@ Qt::ItemFlags OfficerListModel::flags(const QModelIndex& index) const {
 }
 
 void OfficerListModel::beginListReload() { beginResetModel(); }
-void OfficerListModel::endListReload() { endResetModel(); }
+void OfficerListModel::endListReload() {
+  refilter();
+  endResetModel();
+}
 
 void OfficerListModel::listSorted() {
-  if (m_list.rowCount() == 0) return;
-  emit dataChanged(index(0, 0), index(m_list.rowCount() - 1, COLUMN_COUNT - 1), {Qt::DisplayRole});
+  refilter();
+  if (rowCount() == 0) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMN_COUNT - 1), {Qt::DisplayRole});
+}
+
+void OfficerListModel::setFilter(const OfficerFilter& filter) {
+  beginResetModel();
+  m_filter = filter;
+  refilter();
+  endResetModel();
+}
+
+void OfficerListModel::refilter() {
+  m_filtered = m_filter.isValid() && !m_filter.isEmpty();
+  m_shown = m_filtered ? m_filter.matchingRows(m_list.rows()) : std::vector<int>();
+}
+
+int OfficerListModel::listRow(int shownRow) const {
+  if (shownRow < 0 || shownRow >= rowCount()) return -1;
+  return m_filtered ? m_shown[static_cast<std::size_t>(shownRow)] : shownRow;
+}
+
+int OfficerListModel::shownRow(int listRow) const {
+  if (listRow < 0 || listRow >= m_list.rowCount()) return -1;
+  if (!m_filtered) return listRow;
+  // m_shown is in list order, so a binary search finds the row.
+  const auto at = std::lower_bound(m_shown.begin(), m_shown.end(), listRow);
+  return at != m_shown.end() && *at == listRow ? static_cast<int>(at - m_shown.begin()) : -1;
 }
 
 }  // namespace velo::app

@@ -1,10 +1,14 @@
 // The loaded officer list as a read-only item model: the rows of an
-// OfficerList, decoded from code page 949 only when shown.
+// OfficerList that pass the filter line, in the list's own order, decoded
+// from code page 949 only when shown.
 #pragma once
 
+#include "officer_filter.h"
 #include "officer_list.h"
 
 #include <QAbstractTableModel>
+
+#include <vector>
 
 namespace velo::app {
 
@@ -24,11 +28,28 @@ public:
   // model reset between the two.
   void beginListReload();
   void endListReload();
-  // The list was sorted: any cell may show another text, the row count is the same.
+  // The list was sorted: any cell may show another text. The rows shown are
+  // the same officers (a sort changes no text), so their count is the same.
   void listSorted();
 
+  // Shows only the rows that pass `filter` (every row for an empty or
+  // invalid one): one model reset.
+  void setFilter(const OfficerFilter& filter);
+  const OfficerFilter& filter() const { return m_filter; }
+  // Whether rows are left out (a valid, non-empty filter).
+  bool isFiltered() const { return m_filtered; }
+
+  // The list's row shown at model row `shownRow`, and back; -1 for none.
+  int listRow(int shownRow) const;
+  int shownRow(int listRow) const;
+
 private:
+  void refilter();
+
   const OfficerList& m_list;
+  OfficerFilter m_filter;
+  bool m_filtered = false;
+  std::vector<int> m_shown;  // list rows in list order, when filtered
 };
 
 }  // namespace velo::app

@@ -1,11 +1,16 @@
 #include "officer_table_view.h"
 
+#include "elided_text_tips.h"
+
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace velo::app {
 
@@ -20,7 +25,7 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) :
   setModel(model);
   setAccessibleName(QStringLiteral("장수 목록"));
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
   setShowGrid(false);
@@ -46,6 +51,21 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) :
   const ColumnWidths widths = initialColumnWidths(PrimaryScreenWidth());
   for (int k = 0; k < COLUMN_COUNT; ++k) columns->resizeSection(k, widths[k]);
   connect(columns, &QHeaderView::sectionClicked, this, &OfficerTableView::columnClicked);
+  new ElidedTextTips(this);
+}
+
+QList<int> OfficerTableView::selectedRows() const {
+  QList<int> rows;
+  if (selectionModel() == nullptr) return rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void OfficerTableView::selectOnly(int row) {
+  if (model() == nullptr || row < 0 || row >= model()->rowCount()) return;
+  const QModelIndex index = model()->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 ColumnWidths OfficerTableView::initialColumnWidths(int screenWidth) {
@@ -63,8 +83,22 @@ ColumnWidths OfficerTableView::columnWidths() const {
 
 void OfficerTableView::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex hit = indexAt(event->position().toPoint());
-  if (hit.isValid()) emit cardRequested(hit.row());
+  if (hit.isValid() && event->button() == Qt::LeftButton) emit cardRequested(hit.row());
   QTableView::mouseDoubleClickEvent(event);
+}
+
+void OfficerTableView::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    const QModelIndex hit = indexAt(event->pos());  // the viewport receives mouse menus
+    if (!hit.isValid()) return;
+    if (!selectionModel()->isRowSelected(hit.row(), QModelIndex())) selectOnly(hit.row());
+    emit rowMenuRequested(event->globalPos());
+    return;
+  }
+  // The menu key: at the current row, or the list's corner without one.
+  const QModelIndex current = currentIndex();
+  const QPoint at = current.isValid() ? visualRect(current).center() : QPoint(0, 0);
+  emit rowMenuRequested(viewport()->mapToGlobal(at));
 }
 
 void OfficerTableView::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 // The officer list as a table: 24 columns with their widths, rows selected
-// whole. It shows a model and asks for a card; the main window does the rest.
+// whole (several with Shift and Ctrl). It shows a model and asks for a card or
+// the rows' context menu; the main window does the rest. Cut-off cells and
+// headers show their whole text as a tooltip.
 #pragma once
 
 #include "column_widths.h"
@@ -21,14 +23,24 @@ public:
   // The widths a new view starts with on a screen of the given width.
   static ColumnWidths initialColumnWidths(int screenWidth);
 
+  // The model rows selected, top to bottom.
+  QList<int> selectedRows() const;
+  // Makes `row` the current row and the only one selected (nothing for a
+  // row outside the model).
+  void selectOnly(int row);
+
 signals:
-  // A double-click on a row, or Enter on the selected row.
+  // A left double-click on a row, or Enter on the selected current row.
   void cardRequested(int row);
+  // The context menu of the rows, by the right button on a row (which it
+  // selects first unless it is selected already) or by the menu key.
+  void rowMenuRequested(const QPoint& globalPos);
   // A click on a column's header.
   void columnClicked(int column);
 
 protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

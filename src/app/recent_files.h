@@ -1,6 +1,6 @@
-// The recent-file list, kept in the standard profile: an INI file in the user's configuration folder that
-// keeps the recent-file list. No menu shows the list; the viewer itself stores
-// nothing else there.
+// The recent-file list, kept in the standard profile: an INI file in the
+// user's configuration folder. No menu shows the list. The window's own
+// settings (settings.h) live in the same file.
 #pragma once
 
 #include <QString>

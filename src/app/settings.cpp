@@ -1,15 +1,24 @@
 #include "settings.h"
 
-#include <QCoreApplication>
+#include "recent_files.h"
+
 #include <QSettings>
+#include <QVariant>
 
 namespace velo::app::settings {
 namespace {
 
-// The same INI file as the recent-file list; the keys have a group of their own.
-QSettings Profile() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                   QCoreApplication::applicationName());
+// The same INI file as the recent-file list, with a group of its own. A
+// profile that is not a regular file is neither read (which could block) nor
+// written: the defaults hold for the run.
+QVariant Read(const QString& key, const QVariant& byDefault = {}) {
+  if (!ProfileUsable()) return byDefault;
+  return QSettings(ProfilePath(), QSettings::IniFormat).value(key, byDefault);
+}
+
+void Write(const QString& key, const QVariant& value) {
+  if (!ProfileUsable()) return;
+  QSettings(ProfilePath(), QSettings::IniFormat).setValue(key, value);
 }
 
 const QString kGameFolder = QStringLiteral("Window/GameFolder");
@@ -20,32 +29,32 @@ const QString kGeometry = QStringLiteral("Window/Geometry");
 const QString kToolBar = QStringLiteral("Window/ToolBar");
 const QString kStatusBar = QStringLiteral("Window/StatusBar");
 
-bool Flag(const QString& key, bool byDefault) { return Profile().value(key, byDefault).toBool(); }
+bool Flag(const QString& key, bool byDefault) { return Read(key, byDefault).toBool(); }
 
 }  // namespace
 
-QString gameFolder() { return Profile().value(kGameFolder).toString(); }
-void setGameFolder(const QString& folder) { Profile().setValue(kGameFolder, folder); }
+QString gameFolder() { return Read(kGameFolder).toString(); }
+void setGameFolder(const QString& folder) { Write(kGameFolder, folder); }
 
 bool autoReload() { return Flag(kAutoReload, true); }
-void setAutoReload(bool on) { Profile().setValue(kAutoReload, on); }
+void setAutoReload(bool on) { Write(kAutoReload, on); }
 
 bool reopenLastSlot() { return Flag(kReopenLastSlot, false); }
-void setReopenLastSlot(bool on) { Profile().setValue(kReopenLastSlot, on); }
+void setReopenLastSlot(bool on) { Write(kReopenLastSlot, on); }
 
 int lastSlot() {
   bool ok = false;
-  const int slot = Profile().value(kLastSlot).toInt(&ok);
+  const int slot = Read(kLastSlot).toInt(&ok);
   return ok && slot >= 1 && slot <= 10 ? slot : 0;
 }
-void setLastSlot(int slot) { Profile().setValue(kLastSlot, slot); }
+void setLastSlot(int slot) { Write(kLastSlot, slot); }
 
-QByteArray windowGeometry() { return Profile().value(kGeometry).toByteArray(); }
-void setWindowGeometry(const QByteArray& geometry) { Profile().setValue(kGeometry, geometry); }
+QByteArray windowGeometry() { return Read(kGeometry).toByteArray(); }
+void setWindowGeometry(const QByteArray& geometry) { Write(kGeometry, geometry); }
 
 bool toolBarVisible() { return Flag(kToolBar, true); }
-void setToolBarVisible(bool visible) { Profile().setValue(kToolBar, visible); }
+void setToolBarVisible(bool visible) { Write(kToolBar, visible); }
 bool statusBarVisible() { return Flag(kStatusBar, true); }
-void setStatusBarVisible(bool visible) { Profile().setValue(kStatusBar, visible); }
+void setStatusBarVisible(bool visible) { Write(kStatusBar, visible); }
 
 }  // namespace velo::app::settings

@@ -1,6 +1,8 @@
 // What the window remembers between runs, kept in the profile beside the
 // recent-file list. Every setter writes at once, so a run that ends without a
-// proper close (a killed session) keeps what was chosen.
+// proper close (a killed session) keeps what was chosen. A profile that is not
+// a regular file is left alone: the getters give the defaults, the setters
+// write nothing.
 #pragma once
 
 #include <QByteArray>

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
+
+namespace velo {
+class TextStore;
+}
 
 namespace velo::cli {
 
@@ -44,6 +49,11 @@ std::string VersionText();
 // open the file, bad usage or the output cannot be written (message on err).
 // The cards of --find count their D-Day from today's date.
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err);
+// The officer list as --list writes it: the header, then the given rows of
+// `rows` in the order given, in `format`. The window's export of the rows it
+// shows goes through here too.
+void WriteOfficerList(std::ostream& out, Format format, const TextStore& rows, std::span<const int> rowIndexes);
+
 // The same with a given D-Day count for the cards of --find.
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int dday);
 

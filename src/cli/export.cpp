@@ -72,19 +72,9 @@ int ExportList(const Invocation& inv, std::ostream& out, std::ostream& err) {
   OfficerList list;
   if (list.load(inv.file, OfficerList::Names::Any) != LOAD_OK) return CannotRead(err, inv.file, msg::kCannotReadFile);
   for (const int column : inv.sorts) list.clickColumn(column);
-
-  TextRow header;
-  for (const std::string& text : ColumnHeaders()) header.push_back(Cp949ToUtf8(text));
-  std::vector<TextRow> rows;
-  rows.reserve(static_cast<std::size_t>(list.rowCount()));
-  for (int r = 0; r < list.rowCount(); ++r) {
-    TextRow row;
-    for (const std::string& cell : list.rows().GetRow(r)) row.push_back(Cp949ToUtf8(cell));
-    rows.push_back(std::move(row));
-  }
-  std::vector<bool> rightAlign(COLUMN_COUNT, false);
-  for (int c = 0; c < COLUMN_COUNT; ++c) rightAlign[c] = IsNumberColumn(c);
-  WriteRows(out, inv.format, header, rows, true, rightAlign);
+  std::vector<int> every(static_cast<std::size_t>(list.rowCount()));
+  for (int r = 0; r < list.rowCount(); ++r) every[static_cast<std::size_t>(r)] = r;
+  WriteOfficerList(out, inv.format, list.rows(), every);
   return Finish(out, err, 0);
 }
 
@@ -202,6 +192,21 @@ int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int 
 }
 
 }  // namespace
+
+void WriteOfficerList(std::ostream& out, Format format, const TextStore& store, std::span<const int> rowIndexes) {
+  TextRow header;
+  for (const std::string& text : ColumnHeaders()) header.push_back(Cp949ToUtf8(text));
+  std::vector<TextRow> rows;
+  rows.reserve(rowIndexes.size());
+  for (const int r : rowIndexes) {
+    TextRow row;
+    for (const std::string& cell : store.GetRow(r)) row.push_back(Cp949ToUtf8(cell));
+    rows.push_back(std::move(row));
+  }
+  std::vector<bool> rightAlign(COLUMN_COUNT, false);
+  for (int c = 0; c < COLUMN_COUNT; ++c) rightAlign[c] = IsNumberColumn(c);
+  WriteRows(out, format, header, rows, true, rightAlign);
+}
 
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int dday) {
   switch (inv.mode) {

@@ -175,7 +175,7 @@ private slots:
   void failedOpenKeepsRows_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("slot file gone before the click") << "gone";
-    QTest::newRow("Enter on a chooser without slots") << "enter";
+    QTest::newRow("slot file replaced by a folder before the click") << "folder";
   }
 
   // After a failed Open the old rows stay, the title says so, and the
@@ -187,18 +187,13 @@ private slots:
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
     const TextStore before = frame.officerList().rows();
-    if (how == "enter") QVERIFY(folder.RemoveSlot(3));
-
     {
       WindowDriver driver([&](QWidget* w) {
         auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
         QVERIFY(chooser != nullptr);
-        if (how == "gone") {
-          QVERIFY(folder.RemoveSlot(3));
-          chooser->slotButton(3)->click();
-        } else {
-          QTest::keyClick(chooser, Qt::Key_Return);
-        }
+        QVERIFY(folder.RemoveSlot(3));
+        if (how == "folder") QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("Saveda03.s6")));
+        chooser->slotButton(3)->click();
       });
       QTest::keyClick(frame.view(), Qt::Key_O, Qt::ControlModifier);
       QCOMPARE(driver.Handled(), 1);
@@ -390,7 +385,12 @@ private slots:
     QCOMPARE(changes.count(), 2);  // one whole-table change per click
     QCOMPARE(resets.count(), 0);
     QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
-    QVERIFY(!frame.view()->horizontalHeader()->isSortIndicatorShown());
+    // The header shows the column and the direction of the last sort.
+    const QHeaderView* header = frame.view()->horizontalHeader();
+    QVERIFY(header->isSortIndicatorShown());
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(header->sortIndicatorOrder(),
+             expectedList.ascendingNext(column) ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
 
   // Qt's own model checker watches the model through loads, reloads, clicks
@@ -521,9 +521,13 @@ private slots:
     QVERIFY(window.Ready());
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
-    QVERIFY(folder.RemoveSlot(1));
     {
-      WindowDriver driver([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+      WindowDriver driver([&](QWidget* w) {
+        auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
+        QVERIFY(chooser != nullptr);
+        QVERIFY(folder.RemoveSlot(1));
+        chooser->slotButton(1)->click();
+      });
       frame.runCommand(Command::Open);
     }
     QCOMPARE(frame.isSaveLoaded(), false);

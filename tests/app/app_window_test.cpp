@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include "cells.h"
+#include "filter_field.h"
 #include "column_widths.h"
 #include "commands.h"
 #include "about_dialog.h"
@@ -168,18 +169,24 @@ private slots:
     QCOMPARE(popups.size(), 4);
     const QStringList titles{U("화일(&File)"), U("화면(&View)"), U("기능(&Tools)"), U("잔소리(&About)")};
     const QList<QStringList> items{
-        {U("열기(&Open)\tCtrl+O"), QString(), U("앞화일(&Prev)\tCtrl+P"), U("다시읽기(&Reload) \tCtrl+R"),
-         U("다음화일(&Next)\tCtrl+N"), QString(), U("종료(e&Xit)\tCtrl+X")},
-        {U("&Toolbar"), U("&Status Bar")},
-        {U("탐색(&Search)\tCtrl+S"), U("질문 / 답(&Quiz)\tCtrl+Q"), U("보물도감(&Item)\tCtrl+I")},
+        {U("열기(&Open)\tCtrl+O"), U("게임 폴더(&Game Folder)..."), QString(), U("앞화일(&Prev)\tCtrl+P"),
+         U("다시읽기(&Reload) \tCtrl+R"), U("다음화일(&Next)\tCtrl+N"), QString(), U("목록 내보내기(&Export)..."),
+         QString(), U("종료(e&Xit)\tCtrl+X")},
+        {U("&Toolbar"), U("&Status Bar"), QString(), U("자동 다시읽기(&Auto Reload)"),
+         U("시작할 때 마지막 화일 열기(&Last File)")},
+        {U("탐색(&Search)\tCtrl+S"), U("질문 / 답(&Quiz)\tCtrl+Q"), U("보물도감(&Item)\tCtrl+I"), QString(),
+         U("장수 거르기(&Filter)\tCtrl+F")},
         {U("Ver1104++에 대하여")},
     };
     constexpr int kSeparator = -1;
     const QList<QList<int>> ids{
-        {int(Command::Open), kSeparator, int(Command::OpenPrevious), int(Command::Reload), int(Command::OpenNext),
-         kSeparator, int(Command::Exit)},
-        {int(Command::ToggleToolBar), int(Command::ToggleStatusBar)},
-        {int(Command::ShowSearchFromMenu), int(Command::ShowQuizFromMenu), int(Command::ShowTreasuresFromMenu)},
+        {int(Command::Open), int(Command::ChooseGameFolder), kSeparator, int(Command::OpenPrevious),
+         int(Command::Reload), int(Command::OpenNext), kSeparator, int(Command::ExportList), kSeparator,
+         int(Command::Exit)},
+        {int(Command::ToggleToolBar), int(Command::ToggleStatusBar), kSeparator, int(Command::ToggleAutoReload),
+         int(Command::ToggleReopenLastSlot)},
+        {int(Command::ShowSearchFromMenu), int(Command::ShowQuizFromMenu), int(Command::ShowTreasuresFromMenu),
+         kSeparator, int(Command::FocusFilter)},
         {int(Command::ShowAbout)},
     };
     for (int p = 0; p < 4; ++p) {
@@ -206,7 +213,10 @@ private slots:
                          int(Command::Reload),     int(Command::OpenNext), kSeparator,
                          int(Command::ShowSearch), int(Command::ShowQuiz), int(Command::ShowTreasures),
                          kSeparator,               int(Command::ShowAbout)};
-    QCOMPARE(actions.size(), ids.size());
+    // After the buttons, a separator and the filter line.
+    QCOMPARE(actions.size(), ids.size() + 2);
+    QVERIFY(actions[ids.size()]->isSeparator());
+    QCOMPARE(frame.toolBar()->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
     int buttons = 0;
     for (int k = 0; k < ids.size(); ++k) {
       if (ids[k] == kSeparator) {
@@ -272,7 +282,11 @@ private slots:
   void accelerators_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("key");
-    QTest::newRow("About") << int(Command::ShowAbout) << "Ctrl+A";
+    // About's menu item names no key, so the key is not on the action (a menu
+    // would show it); Ctrl+A still opens the box (aboutFromMenuToolbarAndKey).
+    QTest::newRow("About: bound beside the action") << int(Command::ShowAbout) << "";
+    QTest::newRow("Filter") << int(Command::FocusFilter) << "Ctrl+F";
+    QTest::newRow("Copy") << int(Command::CopyRows) << "Ctrl+C";
     QTest::newRow("Item") << int(Command::ShowTreasures) << "Ctrl+I";
     QTest::newRow("Next") << int(Command::OpenNext) << "Ctrl+N";
     QTest::newRow("Open") << int(Command::Open) << "Ctrl+O";
@@ -293,6 +307,13 @@ private slots:
     QFETCH(QString, key);
     MainWindow frame;
     QCOMPARE(frame.action(Command(id))->shortcut(), QKeySequence(key));
+  }
+
+  // F5 beside Ctrl+R; the menu item still names Ctrl+R only.
+  void reloadHasF5Too() {
+    MainWindow frame;
+    QCOMPARE(frame.action(Command::Reload)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(Qt::Key_F5)}));
   }
 
   // Keys before any save is loaded: the save commands do nothing, the others

@@ -1,9 +1,11 @@
-// The window's companion parts on their own: the shown rows behind the filter,
+// The window's companion parts on their own: the rows the list model shows
+// through the filter,
 // the filter line's keys and marks, tooltips for cut-off texts, the settings'
 // defaults, and fitting a frame into the screen.
 #include "elided_text_tips.h"
 #include "filter_field.h"
-#include "officer_filter_proxy.h"
+#include "officer_list_model.h"
+#include "recent_files.h"
 #include "settings.h"
 #include "window_fit.h"
 
@@ -11,7 +13,6 @@
 #include "text_store.h"
 
 #include <QAbstractItemModelTester>
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QSettings>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace velo;
 using namespace velo::app;
@@ -31,35 +34,6 @@ std::string K(const char* utf8) {
   Utf8ToCp949(utf8, out);
   return out;
 }
-
-// A plain read-only model over a TextStore, as the window's list model is.
-class StoreModel : public QAbstractTableModel {
-public:
-  explicit StoreModel(TextStore& rows) : m_rows(rows) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows.RowCount(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 24; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return QString::fromStdString(Cp949ToUtf8(m_rows.GetCell(index.row(), index.column())));
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 7 ? QStringLiteral("현재능력") : QStringLiteral("H%1").arg(section);
-  }
-  // A header-click sort as the list does it: texts move, the row count stays.
-  void swapRows(int a, int b) {
-    m_rows.SwapRows(a, b);
-    emit dataChanged(index(0, 0), index(rowCount() - 1, 23));
-  }
-  void replace(TextStore rows) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-  }
-
-private:
-  TextStore& m_rows;
-};
 
 // Rows named by column 0, placed in column 3.
 TextStore Rows(std::initializer_list<std::pair<const char*, const char*>> namePlace) {
@@ -90,43 +64,48 @@ class CompanionPartsTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void proxyShowsPassingRowsInListOrder() {
-    TextStore rows = Rows({{"조운", "양양"}, {"관우", "신야"}, {"제갈량", "양양"}, {"장비", "양평"}});
-    StoreModel source(rows);
-    OfficerFilterProxy proxy(rows);
-    proxy.setSourceModel(&source);
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+  void modelShowsPassingRowsInListOrder() {
+    OfficerList list(Rows({{"조운", "양양"}, {"관우", "신야"}, {"제갈량", "양양"}, {"장비", "양평"}}));
+    OfficerListModel model(list);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
-    proxy.setFilter(OfficerFilter("양양"));
-    QCOMPARE(ShownNames(proxy), Names({"조운", "제갈량"}));
-    QCOMPARE(proxy.listRow(1), 2);
-    QCOMPARE(proxy.shownRow(2), 1);
-    QCOMPARE(proxy.shownRow(1), -1);  // 관우 is hidden
-    QCOMPARE(proxy.listRow(5), -1);
+    model.setFilter(OfficerFilter("양양"));
+    QCOMPARE(resets.count(), 1);
+    QVERIFY(model.isFiltered());
+    QCOMPARE(ShownNames(model), Names({"조운", "제갈량"}));
+    QCOMPARE(model.listRow(1), 2);
+    QCOMPARE(model.shownRow(2), 1);
+    QCOMPARE(model.shownRow(1), -1);  // 관우 is left out
+    QCOMPARE(model.shownRow(9), -1);
+    QCOMPARE(model.listRow(5), -1);
+    QCOMPARE(model.listRow(-1), -1);
 
-    // The list's sort moves texts between rows; the shown rows follow in the new order.
-    source.swapRows(0, 3);  // 장비, 관우, 제갈량, 조운
-    QCOMPARE(ShownNames(proxy), Names({"제갈량", "조운"}));
-
-    // Header-click sorting belongs to the list; the proxy keeps its order.
-    QCOMPARE(proxy.sortColumn(), -1);
-
-    // A reload brings new rows through a reset.
-    source.replace(Rows({{"방통", "양양"}, {"황충", "장사"}}));
-    QCOMPARE(ShownNames(proxy), Names({"방통"}));
+    // A header click sorts all rows; the shown ones follow in the new order,
+    // with one change of every cell and no reset.
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    list.clickColumn(0);  // names ascending by their bytes: 관우, 장비, 제갈량, 조운
+    model.listSorted();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(ShownNames(model), Names({"제갈량", "조운"}));
+    QCOMPARE(model.listRow(0), 2);
   }
 
-  void proxyShowsEveryRowForAnEmptyOrBrokenFilter() {
-    TextStore rows = Rows({{"조운", "양양"}, {"관우", "신야"}});
-    StoreModel source(rows);
-    OfficerFilterProxy proxy(rows);
-    proxy.setSourceModel(&source);
-    proxy.setFilter(OfficerFilter("신야"));
-    QCOMPARE(proxy.rowCount(), 1);
-    proxy.setFilter(OfficerFilter("무력>="));
-    QCOMPARE(proxy.rowCount(), 2);
-    proxy.setFilter(OfficerFilter());
-    QCOMPARE(proxy.rowCount(), 2);
+  void modelShowsEveryRowForAnEmptyOrBrokenFilter() {
+    OfficerList list(Rows({{"조운", "양양"}, {"관우", "신야"}}));
+    OfficerListModel model(list);
+    model.setFilter(OfficerFilter("신야"));
+    QCOMPARE(model.rowCount(), 1);
+    model.setFilter(OfficerFilter("무력>="));
+    QVERIFY(!model.isFiltered());
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.shownRow(1), 1);
+    model.setFilter(OfficerFilter());
+    QCOMPARE(model.rowCount(), 2);
+    model.setFilter(OfficerFilter("없는사람"));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.listRow(0), -1);
   }
 
   void filterFieldParsesAsTypedAndMarksABrokenLine() {
@@ -171,9 +150,10 @@ private slots:
     rows.InsertRow(0);
     rows.SetCell(0, 7, "100.0");
     rows.SetCell(0, 8, " 7");
-    StoreModel source(rows);
+    OfficerList list(rows);
+    OfficerListModel model(list);
     QTableView view;
-    view.setModel(&source);
+    view.setModel(&model);
     ElidedTextTips tips(&view);
     view.resize(900, 300);
     view.horizontalHeader()->resizeSection(7, 12);
@@ -182,6 +162,7 @@ private slots:
     QCOMPARE(tips.cellTip(0, 8), QString());  // fits
     QCOMPARE(tips.cellTip(0, 9), QString());  // empty cell
     QCOMPARE(tips.cellTip(5, 7), QString());  // no such row
+    view.horizontalHeader()->resizeSection(7, 12);
     QCOMPARE(tips.headerTip(7), QStringLiteral("현재능력"));
     view.horizontalHeader()->resizeSection(7, 200);
     QCOMPARE(tips.cellTip(0, 7), QString());
@@ -192,8 +173,7 @@ private slots:
   void settingsDefaultsAndRoundTrip() {
     QTemporaryDir profile;
     QVERIFY(profile.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
+    SetProfilePath(profile.filePath(QStringLiteral("findvelo.ini")));
     QCOMPARE(settings::gameFolder(), QString());
     QVERIFY(settings::autoReload());
     QVERIFY(!settings::reopenLastSlot());
@@ -219,6 +199,21 @@ private slots:
 
     settings::setLastSlot(11);  // a profile edited by hand
     QCOMPARE(settings::lastSlot(), 0);
+  }
+
+  // A FIFO where the profile should be is neither read (it would block) nor
+  // replaced: the defaults hold.
+  void settingsLeaveAProfileThatIsNoFileAlone() {
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    const QString path = profile.filePath(QStringLiteral("findvelo.ini"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    SetProfilePath(path);
+    settings::setAutoReload(false);
+    settings::setGameFolder(QStringLiteral("/x"));
+    QVERIFY(settings::autoReload());
+    QVERIFY(settings::gameFolder().isEmpty());
+    QVERIFY(QFileInfo(path).isFile() == false);
   }
 
   void fitWithin_data() {

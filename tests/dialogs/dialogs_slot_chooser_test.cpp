@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,6 +131,7 @@ private slots:
 
   void buttonsStandAtTheirTemplatePlaces() {
     CurrentFolder folder;
+    SaveBuilder().Write(folder.Path("Saveda05.s6").toStdString());
     SlotChooserDialog chooser;
     const int ys[] = {7, 23, 39, 55, 71, 86, 102, 118, 134, 150};
     const DialogUnits units(chooser.font());
@@ -139,6 +141,21 @@ private slots:
     QVERIFY(!chooser.slotButton(11));
     // No OK or Cancel besides the ten slots.
     QCOMPARE(chooser.findChildren<QPushButton*>().size(), 10);
+    QVERIFY(!chooser.offersFolderChoice());
+    // Below them, the folder the slots come from.
+    QCOMPARE(chooser.folderLine()->geometry(), units.rect(32, 168, 197, 13));
+  }
+
+  void folderLineShowsTheFolderRead() {
+    CurrentFolder folder;
+    MakeSlots(folder);
+    SlotChooserDialog chooser;
+    QLineEdit* line = chooser.folderLine();
+    QVERIFY(line);
+    QCOMPARE(line->text(), QDir::toNativeSeparators(QDir::currentPath()));
+    QCOMPARE(line->toolTip(), line->text());
+    QVERIFY(line->isReadOnly());
+    QVERIFY(!line->accessibleName().isEmpty());
   }
 
   void clickingASlotGivesItsFileName_data() {
@@ -201,11 +218,14 @@ private slots:
     QCOMPARE(chooser.path(), std::string("Saveda09.s6"));
   }
 
+  // A folder without any slot file is not the game's: instead of ten unused
+  // slots the chooser offers the folder choice, with the focus on it.
   void noSlotFiles_data() {
     QTest::addColumn<int>("key");  // 0: the close box
     QTest::addColumn<int>("result");
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << SlotChooserDialog::ChooseFolder;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << SlotChooserDialog::ChooseFolder;
+    QTest::newRow("Space") << int(Qt::Key_Space) << SlotChooserDialog::ChooseFolder;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
     QTest::newRow("close box") << 0 << int(QDialog::Rejected);
   }
@@ -213,18 +233,45 @@ private slots:
     QFETCH(int, key);
     QFETCH(int, result);
     CurrentFolder folder;
+    SaveBuilder().Write(folder.Path("saveda01.s6").toStdString());  // not a slot name
     SlotChooserDialog chooser;
-    for (int slot = 1; slot <= 10; ++slot) {
-      QCOMPARE(chooser.slotButton(slot)->text(), fromUtf8("미사용"));
-      QVERIFY(!chooser.slotButton(slot)->isEnabled());
-    }
-    const int got = RunChooser(chooser, [key](SlotChooserDialog& c) {
+    QVERIFY(chooser.offersFolderChoice());
+    QVERIFY(chooser.folderButton());
+    QWidget* focused = nullptr;
+    bool slotsHidden = true;
+    const int got = RunChooser(chooser, [&](SlotChooserDialog& c) {
+      focused = c.focusWidget();
+      for (int slot = 1; slot <= 10; ++slot) slotsHidden = slotsHidden && !c.slotButton(slot)->isVisible();
       if (key == 0)
         c.close();
       else
         QTest::keyClick(FocusOr(&c), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     });
+    QCOMPARE(focused, static_cast<QWidget*>(chooser.folderButton()));
+    QVERIFY(slotsHidden);
+    QVERIFY(chooser.folderLine()->isVisibleTo(&chooser));
     QCOMPARE(got, result);
+    QVERIFY(chooser.path().empty());
+  }
+
+  // Something under a slot name that cannot be read still shows the slots:
+  // the folder is the game's, the file is the trouble.
+  void onlyUnreadableSlotsStillShowTheSlots() {
+    CurrentFolder folder;
+    QDir(folder.Path(QString())).mkdir("Saveda02.s6");
+    SlotChooserDialog chooser;
+    QVERIFY(!chooser.offersFolderChoice());
+    QCOMPARE(chooser.slotButton(2)->text(), fromUtf8("읽을 수 없음"));
+    QCOMPARE(chooser.slotButton(1)->text(), fromUtf8("미사용"));
+  }
+
+  // Enter with every slot grey still ends the chooser as OK with no path.
+  void enterWithEverySlotGrey() {
+    CurrentFolder folder;
+    QDir(folder.Path(QString())).mkdir("Saveda02.s6");
+    SlotChooserDialog chooser;
+    const int got = RunChooser(chooser, [](SlotChooserDialog& c) { QTest::keyClick(FocusOr(&c), Qt::Key_Return); });
+    QCOMPARE(got, int(QDialog::Accepted));
     QVERIFY(chooser.path().empty());
   }
 

@@ -38,7 +38,7 @@ const DialogCase kDialogs[] = {
     {"About", [] { return new AboutDialog; }, "Ver1104+4에 대하여", "굴림", 9, 196, 199},
     {"card", [] { return new OfficerCardDialog; }, "장수정보", "MS Sans Serif", 10, 237, 145},
     {"search", [] { return new NameSearchDialog; }, "장수찾기", "굴림", 9, 99, 45},
-    {"chooser", [] { return new SlotChooserDialog; }, "화일 읽기", "MS Sans Serif", 10, 236, 173},
+    {"chooser", [] { return new SlotChooserDialog; }, "화일 읽기", "MS Sans Serif", 10, 236, 187},
     {"quiz", [] { return new QuizAnswersDialog; }, "질문 / 답", "MS Sans Serif", 10, 262, 78},
     {"catalog", [] { return new TreasureCatalogDialog; }, "보물도감", "MS Sans Serif", 8, 164, 154},
     {"farewell", [] { return new FarewellDialog; }, "앞으로...", "Verdana", 48, 19, 13},
