@@ -39,6 +39,7 @@ using namespace velo::app;
 using velo::test::Activate;
 using velo::test::FixtureFolder;
 using velo::test::LoadedWindow;
+using velo::test::ModalDriver;
 using velo::test::OpenSlot;
 using velo::test::SaveBuilder;
 using velo::test::WindowDriver;
@@ -673,13 +674,17 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     const QString target = window.folder.FilePath(QStringLiteral("list.json"));
-    WindowDriver driver([&](QWidget* w) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      QVERIFY(dialog != nullptr);
-      QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-      dialog->selectFile(target);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
+    // The dialog fills its folder view in the background and may reset the
+    // typed name meanwhile; a dialog still open is handed back on the next poll.
+    ModalDriver driver(
+        [&](QWidget* w) {
+          auto* dialog = qobject_cast<QFileDialog*>(w);
+          QVERIFY(dialog != nullptr);
+          QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+          dialog->selectFile(target);
+          if (dialog->selectedFiles().value(0) == target) QMetaObject::invokeMethod(dialog, "accept");
+        },
+        ModalDriver::LeftOpen::HandAgain);
     QVERIFY(window.frame.runCommand(Command::ExportList));
     QCOMPARE(ReadFile(target), ExportOutput("Saveda01.s6", cli::Format::Json));
     QVERIFY(window.frame.statusBar()->currentMessage().startsWith(U("장수 5명을 내보냈습니다")));
