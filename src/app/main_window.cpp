@@ -218,7 +218,7 @@ void MainWindow::createMenus() {
       }
     }
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandStates);
-    menu->installEventFilter(this);  // the prompts of grey items
+    menu->setStyle(m_menuStyle);  // grey items show their prompts too
     m_menus[p] = menu;
   }
 }
@@ -813,29 +813,6 @@ void MainWindow::showEvent(QShowEvent* event) {
   m_fittedOnce = true;
   // Once the window manager has framed the window, the frame counts too.
   QTimer::singleShot(0, this, &MainWindow::fitToScreen);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  auto* menu = qobject_cast<QMenu*>(watched);
-  if (menu == nullptr) return QMainWindow::eventFilter(watched, event);
-  // A grey item cannot be highlighted, so Qt shows no prompt for it: the
-  // pointer over it shows the prompt all the same.
-  if (event->type() == QEvent::MouseMove) {
-    const QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (item != nullptr && !item->isEnabled() && !item->isSeparator() && !item->statusTip().isEmpty()) {
-      m_statusBar->showMessage(item->statusTip());
-      m_greyPrompt = true;
-    } else if (m_greyPrompt && (item == nullptr || item->isSeparator() || item->statusTip().isEmpty())) {
-      m_statusBar->clearMessage();
-      m_greyPrompt = false;
-    } else if (item != nullptr && item->isEnabled()) {
-      m_greyPrompt = false;  // Qt's own prompt takes over
-    }
-  } else if (event->type() == QEvent::Hide && m_greyPrompt) {
-    m_statusBar->clearMessage();
-    m_greyPrompt = false;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace velo::app

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "lock_keys.h"
+#include "menu_style.h"
 #include "officer_list.h"
 
 #include <QMainWindow>
@@ -174,7 +175,6 @@ signals:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -232,7 +232,7 @@ private:
   bool m_autoReload = true;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
-  bool m_greyPrompt = false;  // the status bar shows a grey menu item's prompt
+  MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;
 };
 

@@ -764,7 +764,8 @@ private slots:
 
   // ------------------------------------------------------------ small departures
 
-  // A grey menu item shows its prompt under the pointer as an enabled one does.
+  // A grey menu item shows its prompt under the pointer and under the arrow
+  // keys as an enabled one does; Enter on it does nothing.
   void greyMenuItemsShowTheirPrompt() {
     LoadedWindow window({.show = WindowSetup::Show::Active, .farewell = false});
     QVERIFY(window.Ready());
@@ -782,6 +783,19 @@ private slots:
     QTRY_COMPARE(frame.statusBar()->currentMessage(), U("다음 화일을 읽는다."));
     file->hide();
     QTRY_COMPARE(frame.statusBar()->currentMessage(), QString());
+
+    // From the keyboard: Alt+F, then Down until the grey Reload is highlighted.
+    QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    for (int step = 0; step < file->actions().size() && file->activeAction() != reload; ++step)
+      QTest::keyClick(file, Qt::Key_Down);
+    QCOMPARE(file->activeAction(), reload);
+    QTRY_COMPARE(frame.statusBar()->currentMessage(), U("현재 화일을 다시 읽는다."));
+    QSignalSpy triggered(reload, &QAction::triggered);
+    QTest::keyClick(file, Qt::Key_Return);
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(!frame.isSaveLoaded());
+    file->hide();
   }
 
   // The About item names no key, as its label has none; Ctrl+A opens it.
