@@ -59,10 +59,6 @@ struct Locks {
   bool scroll = false;
 };
 
-std::optional<bool> Expected(const Locks& locks, LockKey key) {
-  return key == LockKey::Caps ? locks.caps : key == LockKey::Num ? locks.num : locks.scroll;
-}
-
 const char* KeyName(LockKey key) {
   return key == LockKey::Caps ? "Caps Lock" : key == LockKey::Num ? "Num Lock" : "Scroll Lock";
 }
@@ -70,6 +66,10 @@ const char* KeyName(LockKey key) {
 constexpr LockKey kKeys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
 
 #if defined(FINDVELO_HAVE_X11)
+
+std::optional<bool> Expected(const Locks& locks, LockKey key) {
+  return key == LockKey::Caps ? locks.caps : key == LockKey::Num ? locks.num : locks.scroll;
+}
 
 // A private Xvfb on a display number it picks itself (-displayfd), ended when
 // this object goes and also when this process dies (parent-death signal), so
@@ -388,6 +388,9 @@ int main(int argc, char** argv) {
   }
   setenv("DISPLAY", server.display().c_str(), 1);
   unsetenv("XAUTHORITY");
+  // A window on this display talks to no session bus (accessibility, tray):
+  // not to the one of the person running the test, and there is none in CI.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
 #else
   if (run == Run::X11) {
     std::fprintf(stderr, "SKIP: built without Xlib/XKB (libx11-dev): the display server is not asked\n");
