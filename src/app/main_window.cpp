@@ -333,10 +333,7 @@ LoadResult MainWindow::loadSave(const std::string& path) {
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1) {
-      settings::setLastSlot(m_list.slot());
-      settings::setGameFolder(QDir::currentPath());
-    }
+    if (m_list.slot() != -1) rememberSlot(m_list.slot(), QDir::currentPath());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -632,6 +629,7 @@ bool MainWindow::setGameFolder(const QString& folder) {
     return false;
   }
   settings::setGameFolder(QDir::currentPath());
+  m_rememberedFolder = QDir::currentPath();
   // The list shown came from the folder before: it is no longer the save
   // that Reload and the watcher would find under its slot name.
   if (QDir::currentPath() != before) m_watcher->stop();
@@ -672,6 +670,17 @@ void MainWindow::applyFilter() {
 
 void MainWindow::updateCount() {
   m_countLabel->setText(QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+}
+
+void MainWindow::rememberSlot(int slot, const QString& folder) {
+  // Writing the profile replaces the file and waits for the disk, several
+  // milliseconds on a busy machine: a reload or the next load of the same
+  // slot writes nothing.
+  if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
+  settings::setLastSlot(slot);
+  settings::setGameFolder(folder);
+  m_rememberedSlot = slot;
+  m_rememberedFolder = folder;
 }
 
 void MainWindow::setAutoReload(bool on) {

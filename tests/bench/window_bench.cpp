@@ -12,6 +12,7 @@
 #include "filter_field.h"
 #include "main_window.h"
 #include "officer_table_view.h"
+#include "recent_files.h"
 #include "save_watcher.h"
 
 #include <QAbstractEventDispatcher>
@@ -61,6 +62,9 @@ class WindowBench : public QObject {
 private slots:
   void initTestCase() {
     m_saves = std::make_unique<velo::bench::BenchSaves>();
+    // The remembered settings go to the temporary folder, not the profile of
+    // the person running the benchmark.
+    velo::app::SetProfilePath(QString::fromStdString((m_saves->Dir() / "findvelo.ini").string()));
     m_frame = std::make_unique<MainWindow>();
     m_frame->setShowFarewell(false);
     m_frame->show();
