@@ -122,9 +122,11 @@ const CachedTextDelegate::Layout& CachedTextDelegate::layoutFor(const QStyleOpti
   return m_layouts.emplace(std::move(key), makeLayout(option)).first->second;
 }
 
-QString CachedTextDelegate::shownText(const QStyleOptionViewItem& option) const {
-  const Layout& laidOut = layoutFor(option);
-  return laidOut.layout->text();
+QString CachedTextDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  if (cell.text.isEmpty()) return {};
+  return layoutFor(cell).layout->text();
 }
 
 void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

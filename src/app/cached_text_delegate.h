@@ -42,9 +42,9 @@ public:
   // Forgets every layout kept: the next paint lays each cell out again.
   void clearLayouts();
 
-  // The text as the cell shows it: elided to fit `cellWidth` with the style's
-  // margins, as the default delegate elides it.
-  QString shownText(const QStyleOptionViewItem& option) const;
+  // The text the cell at `index` shows with the view's `option` (its rect
+  // and font): the model's text, elided to fit with the style's margins.
+  QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 private:
   // A text laid out for a cell of a given size, and where it is drawn
