@@ -67,8 +67,16 @@ bool CachedTextDelegate::canPaintAlone(const QStyleOptionViewItem& option) const
   // The focused cell's frame and an edited cell are the style's to draw; a
   // view that keeps the text to its own size (no "decoration selected")
   // places it differently.
-  return (option.features & kOwnParts) == 0 && (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) == 0 &&
-         option.showDecorationSelected && DrawsItemsAsCommonStyle(StyleOf(option));
+  if ((option.features & kOwnParts) != 0 || (option.state & (QStyle::State_HasFocus | QStyle::State_Editing)) != 0 ||
+      !option.showDecorationSelected) {
+    return false;
+  }
+  const QStyle* style = StyleOf(option);
+  if (style != m_style) {
+    m_style = style;
+    m_commonStyle = DrawsItemsAsCommonStyle(style);
+  }
+  return m_commonStyle;
 }
 
 CachedTextDelegate::Layout CachedTextDelegate::makeLayout(const QStyleOptionViewItem& option) const {
@@ -106,6 +114,8 @@ CachedTextDelegate::Layout CachedTextDelegate::makeLayout(const QStyleOptionView
   const QRect block = QStyle::alignedRect(option.direction, option.displayAlignment,
                                           QSize(textRect.width(), int(height)), textRect);
   made.position = QPointF(textRect.x(), block.top());
+  const QRectF cell = QRectF(QPointF(0, 0), option.rect.size()).adjusted(1, 1, -1, -1);
+  made.inside = cell.contains(made.layout->lineAt(0).naturalTextRect().translated(made.position));
   return made;
 }
 
@@ -142,19 +152,30 @@ void CachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     return;
   }
   // What QCommonStyle does for an item without icon, check box or focus,
-  // with the text laid out already.
+  // with the text laid out already. Its panel of an item that is neither
+  // selected nor hovered and has no background of its own is empty; the
+  // panel fills the cell only, and a text that lies inside the cell needs no
+  // clip; the painter keeps its state.
   const QStyle* style = StyleOf(cell);
-  painter->save();
-  painter->setClipRect(cell.rect);
-  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+  const bool clip = text != nullptr && !text->inside;
+  if (clip) {
+    painter->save();
+    painter->setClipRect(cell.rect);
+  }
+  if ((cell.state & (QStyle::State_Selected | QStyle::State_MouseOver)) != 0 ||
+      cell.backgroundBrush.style() != Qt::NoBrush) {
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+  }
   if (text != nullptr) {
     QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+    const QPen pen = painter->pen();
     painter->setPen(
         cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     text->layout->draw(painter, QPointF(cell.rect.topLeft()) + text->position);
+    if (!clip) painter->setPen(pen);
   }
-  painter->restore();
+  if (clip) painter->restore();
 }
 
 }  // namespace velo::app

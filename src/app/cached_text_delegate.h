@@ -53,6 +53,9 @@ private:
     std::unique_ptr<QTextLayout> layout;
     QPointF position;
     bool singleLine = true;
+    // Whether the text stays a pixel inside the cell, so that the clip the
+    // style sets around a cell would cut nothing.
+    bool inside = false;
   };
   struct Key {
     QString text;
@@ -75,6 +78,9 @@ private:
   mutable QFont m_font;
   mutable Qt::LayoutDirection m_direction = Qt::LeftToRight;
   mutable long long m_made = 0;
+  // The style last asked about, and whether it draws items as QCommonStyle.
+  mutable const QStyle* m_style = nullptr;
+  mutable bool m_commonStyle = false;
 };
 
 }  // namespace velo::app
