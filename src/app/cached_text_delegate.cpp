@@ -108,6 +108,10 @@ CachedTextDelegate::Layout CachedTextDelegate::makeLayout(const QStyleOptionView
     made.layout->setTextOption(textOption);
     made.layout->setCacheEnabled(true);
     LayOut(*made.layout, textRect.width(), &lines, &naturalWidth);
+    if (lines != 1) {  // nothing left of the text in a cell narrower than its margins
+      made.singleLine = false;
+      return made;
+    }
   }
   // The lines' block stands in the text rectangle by the vertical alignment;
   // the layout itself aligns each line horizontally.
@@ -120,10 +124,12 @@ CachedTextDelegate::Layout CachedTextDelegate::makeLayout(const QStyleOptionView
 }
 
 const CachedTextDelegate::Layout& CachedTextDelegate::layoutFor(const QStyleOptionViewItem& option) const {
-  if (option.font != m_font || option.direction != m_direction) {
+  const QStyle* style = StyleOf(option);
+  if (option.font != m_font || option.direction != m_direction || style != m_layoutStyle) {
     m_layouts.clear();
     m_font = option.font;
     m_direction = option.direction;
+    m_layoutStyle = style;
   }
   Key key{option.text, option.rect.width(), option.rect.height(), option.textElideMode, option.displayAlignment};
   const auto found = m_layouts.find(key);

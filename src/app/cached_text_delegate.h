@@ -74,9 +74,10 @@ private:
   Layout makeLayout(const QStyleOptionViewItem& option) const;
 
   mutable std::unordered_map<Key, Layout, KeyHash> m_layouts;
-  // The font and direction the kept layouts were made with.
+  // The font, direction and style (its margins) the kept layouts were made with.
   mutable QFont m_font;
   mutable Qt::LayoutDirection m_direction = Qt::LeftToRight;
+  mutable const QStyle* m_layoutStyle = nullptr;
   mutable long long m_made = 0;
   // The style last asked about, and whether it draws items as QCommonStyle.
   mutable const QStyle* m_style = nullptr;

@@ -101,6 +101,7 @@ private slots:
     QTest::newRow("larger font after a paint") << QStringLiteral("font");
     QTest::newRow("right to left") << QStringLiteral("rtl");
     QTest::newRow("columns resized after a paint") << QStringLiteral("resize");
+    QTest::newRow("columns narrower than the margins") << QStringLiteral("narrow");
   }
 
   // Each case paints the same view with Qt's default delegate and with the
@@ -145,6 +146,11 @@ private slots:
       QFont larger = view.font();
       larger.setPointSizeF(larger.pointSizeF() * 1.5);
       view.setFont(larger);
+    }
+    if (setUp == QLatin1String("narrow")) {
+      view.horizontalHeader()->resizeSection(1, 0);
+      view.horizontalHeader()->resizeSection(3, 4);
+      view.horizontalHeader()->resizeSection(4, 7);
     }
     if (setUp == QLatin1String("resize")) {
       view.horizontalHeader()->resizeSection(1, 48);
