@@ -51,7 +51,7 @@
 #include <QUrl>
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +83,7 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
 // the name, the style name or the year of birth.
 std::string WholeRowKey(const TextStore& rows, int row) {
   std::string key;
+  key.reserve(COLUMN_COUNT * 16);  // every cell text fits 15 bytes
   for (const std::string& text : rows.GetRow(row)) {
     key += text;
     key += '\0';
@@ -749,7 +750,8 @@ MainWindow::ViewState MainWindow::captureView(RowKey key) const {
 void MainWindow::restoreView(const ViewState& state, RowKey key) {
   // Where each key stands now: the first row with it that no earlier key took.
   const TextStore& rows = m_list.rows();
-  std::map<std::string, std::vector<int>> rowsOfKey;
+  std::unordered_map<std::string, std::vector<int>> rowsOfKey;
+  rowsOfKey.reserve(static_cast<std::size_t>(m_list.rowCount()));
   for (int row = m_list.rowCount() - 1; row >= 0; --row) rowsOfKey[key(rows, row)].push_back(row);
   const auto take = [&](const std::string& wanted) {
     const auto at = rowsOfKey.find(wanted);
