@@ -10,10 +10,12 @@ namespace velo::app {
 namespace {
 
 // Whether `text` drawn with `font` needs more than `width` pixels, leaving the
-// margins the style keeps on either side of an item's text.
+// margins the style keeps on either side of an item's text. The style elides
+// by the text's exact width: a text 37.3 pixels wide is cut in 37 pixels,
+// although its width rounded to whole pixels would fit.
 bool DoesNotFit(const QWidget* widget, const QFont& font, const QString& text, int width) {
   const int margin = widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  return QFontMetrics(font).horizontalAdvance(text) > width - 2 * margin;
+  return QFontMetricsF(font).horizontalAdvance(text) > width - 2 * margin;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@
 #include <QUrl>
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +83,7 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
 // the name, the style name or the year of birth.
 std::string WholeRowKey(const TextStore& rows, int row) {
   std::string key;
+  key.reserve(COLUMN_COUNT * 16);  // every cell text fits 15 bytes
   for (const std::string& text : rows.GetRow(row)) {
     key += text;
     key += '\0';
@@ -333,10 +334,7 @@ LoadResult MainWindow::loadSave(const std::string& path) {
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1) {
-      settings::setLastSlot(m_list.slot());
-      settings::setGameFolder(QDir::currentPath());
-    }
+    if (m_list.slot() != -1) rememberSlot(m_list.slot(), QDir::currentPath());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -632,6 +630,7 @@ bool MainWindow::setGameFolder(const QString& folder) {
     return false;
   }
   settings::setGameFolder(QDir::currentPath());
+  m_rememberedFolder = QDir::currentPath();
   // The list shown came from the folder before: it is no longer the save
   // that Reload and the watcher would find under its slot name.
   if (QDir::currentPath() != before) m_watcher->stop();
@@ -672,6 +671,17 @@ void MainWindow::applyFilter() {
 
 void MainWindow::updateCount() {
   m_countLabel->setText(QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+}
+
+void MainWindow::rememberSlot(int slot, const QString& folder) {
+  // Writing the profile replaces the file and waits for the disk, several
+  // milliseconds on a busy machine: a reload or the next load of the same
+  // slot writes nothing.
+  if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
+  settings::setLastSlot(slot);
+  settings::setGameFolder(folder);
+  m_rememberedSlot = slot;
+  m_rememberedFolder = folder;
 }
 
 void MainWindow::setAutoReload(bool on) {
@@ -740,7 +750,8 @@ MainWindow::ViewState MainWindow::captureView(RowKey key) const {
 void MainWindow::restoreView(const ViewState& state, RowKey key) {
   // Where each key stands now: the first row with it that no earlier key took.
   const TextStore& rows = m_list.rows();
-  std::map<std::string, std::vector<int>> rowsOfKey;
+  std::unordered_map<std::string, std::vector<int>> rowsOfKey;
+  rowsOfKey.reserve(static_cast<std::size_t>(m_list.rowCount()));
   for (int row = m_list.rowCount() - 1; row >= 0; --row) rowsOfKey[key(rows, row)].push_back(row);
   const auto take = [&](const std::string& wanted) {
     const auto at = rowsOfKey.find(wanted);

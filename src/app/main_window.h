@@ -193,6 +193,8 @@ private:
   void updateCount();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
+  // Remembers the slot loaded and its folder for the next start.
+  void rememberSlot(int slot, const QString& folder);
 
   // What the player sees of the list, to be found again after the rows moved
   // or were read anew: rows are known by a key made of some of their texts.
@@ -234,6 +236,9 @@ private:
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;
+  // What this window last wrote to the profile as the last slot and its folder.
+  int m_rememberedSlot = 0;
+  QString m_rememberedFolder;
 };
 
 }  // namespace velo::app

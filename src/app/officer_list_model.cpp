@@ -7,7 +7,17 @@
 namespace velo::app {
 
 OfficerListModel::OfficerListModel(const OfficerList& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list) {}
+    : QAbstractTableModel(parent), m_list(list) {
+  for (const std::string& header : ColumnHeaders()) m_headers << ui::fromCp949(header);
+}
+
+const QString& OfficerListModel::decoded(std::string_view bytes) const {
+  if (const auto found = m_texts.find(bytes); found != m_texts.end()) return found->second;
+  if (const auto earlier = m_previousTexts.find(bytes); earlier != m_previousTexts.end()) {
+    return m_texts.insert(m_previousTexts.extract(earlier)).position->second;
+  }
+  return m_texts.emplace(std::string(bytes), ui::fromCp949(bytes)).first->second;
+}
 
 int OfficerListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
@@ -19,7 +29,10 @@ int OfficerListModel::columnCount(const QModelIndex& parent) const { return pare
 QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= COLUMN_COUNT) return {};
   switch (role) {
-    case Qt::DisplayRole: return ui::fromCp949(m_list.rows().GetCell(listRow(index.row()), index.column()));
+    case Qt::DisplayRole: {
+      const auto cell = m_list.rows().GetCell(listRow(index.row()), index.column());
+      return decoded(std::string_view(cell));
+    }
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default: return {};
   }
@@ -28,7 +41,7 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
 QVariant OfficerListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= COLUMN_COUNT) return {};
-    if (role == Qt::DisplayRole) return ui::fromCp949(ColumnHeaders()[section]);
+    if (role == Qt::DisplayRole) return m_headers[section];
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
   }
@@ -41,7 +54,11 @@ Qt::ItemFlags OfficerListModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void OfficerListModel::beginListReload() { beginResetModel(); }
+void OfficerListModel::beginListReload() {
+  beginResetModel();
+  m_previousTexts = std::move(m_texts);
+  m_texts.clear();
+}
 void OfficerListModel::endListReload() {
   refilter();
   endResetModel();

@@ -1,13 +1,19 @@
 // The loaded officer list as a read-only item model: the rows of an
 // OfficerList that pass the filter line, in the list's own order, decoded
-// from code page 949 only when shown.
+// from code page 949 only when shown, and each distinct text once a load.
 #pragma once
 
 #include "officer_filter.h"
 #include "officer_list.h"
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velo::app {
@@ -43,13 +49,30 @@ public:
   int listRow(int shownRow) const;
   int shownRow(int listRow) const;
 
+  // The distinct cell texts decoded and kept (for the memory's sake).
+  std::size_t decodedTextCount() const { return m_texts.size() + m_previousTexts.size(); }
+
 private:
   void refilter();
+  // The cell text `bytes` for a person, decoded once.
+  const QString& decoded(std::string_view bytes) const;
+
+  struct BytesHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const noexcept { return std::hash<std::string_view>()(bytes); }
+  };
+  using DecodedTexts = std::unordered_map<std::string, QString, BytesHash, std::equal_to<>>;
 
   const OfficerList& m_list;
   OfficerFilter m_filter;
   bool m_filtered = false;
   std::vector<int> m_shown;  // list rows in list order, when filtered
+  QStringList m_headers;
+  // The texts of the cells shown since the last load, by their bytes; and
+  // those of the load before, which a reload of the same save mostly shows
+  // again. A sort or a filter moves cells but changes no text.
+  mutable DecodedTexts m_texts;
+  mutable DecodedTexts m_previousTexts;
 };
 
 }  // namespace velo::app

@@ -1,5 +1,6 @@
 #include "officer_table_view.h"
 
+#include "cached_text_delegate.h"
 #include "elided_text_tips.h"
 
 #include <QContextMenuEvent>
@@ -23,6 +24,8 @@ int PrimaryScreenWidth() {
 
 OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) : QTableView(parent) {
   setModel(model);
+  // Each cell's text laid out once, not several times a paint.
+  setItemDelegate(new CachedTextDelegate(this));
   setAccessibleName(QStringLiteral("장수 목록"));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,14 +1,22 @@
 // Peak memory of the viewer: the window started as the program starts it,
-// then a full save loaded through the view's load path and painted. Prints
-// the peak resident size (VmHWM) after each step:
+// then a full save loaded through the view's load path and painted, then the
+// list browsed: every page of rows painted and every column's header clicked,
+// which fills what the view keeps of the texts it painted. Prints the peak
+// resident size (VmHWM) after each step:
 //   shown <kB>
 //   loaded <kB>
+//   browsed <kB>
 #include "application.h"
 #include "main_window.h"
+#include "officer_table_view.h"
+#include "recent_files.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -44,6 +52,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
+  // Remembered settings go to a temporary folder, not the profile of the
+  // person running the benchmark.
+  QTemporaryDir profile;
+  if (!profile.isValid()) return 1;
+  velo::app::SetProfilePath(profile.filePath(QStringLiteral("findvelo.ini")));
   velo::app::Application viewer;
   if (!viewer.start(QString())) return 1;
   velo::app::MainWindow* frame = viewer.mainWindow();
@@ -58,6 +71,18 @@ int main(int argc, char** argv) {
   }
   Settle(frame);
   std::printf("loaded %ld\n", PeakResidentKb());
+
+  velo::app::OfficerTableView* view = frame->view();
+  QScrollBar* rows = view->verticalScrollBar();
+  for (int column = 0; column < velo::COLUMN_COUNT; ++column) {
+    frame->clickColumn(column);
+    Settle(frame);
+  }
+  for (int at = rows->minimum(); at <= rows->maximum(); at += std::max(1, rows->pageStep())) {
+    rows->setValue(at);
+    Settle(frame);
+  }
+  std::printf("browsed %ld\n", PeakResidentKb());
   std::fflush(stdout);
   frame->runExitSequence();
   return 0;

@@ -1,15 +1,19 @@
-// The window's two user actions that touch every row, timed with QtTest's
+// The window's user actions that touch every row, timed with QtTest's
 // benchmark macro on the offscreen platform: loading a full save into the
-// list and a header click on 620 rows, each until the event loop has nothing
+// list, a header click on 620 rows, the automatic reload after the game saved
+// and a key typed into the filter line, each until the event loop has nothing
 // left to do (layout and the repaint of the visible rows included). Each
-// should stay within one frame (16 ms). scripts/bench gives the offscreen
+// should stay within one frame (16 ms); load and click within a third of one. scripts/bench gives the offscreen
 // screen a desktop's size, so that the window shows all 24 columns.
 #include "bench_saves.h"
 
 #include "cells.h"
 #include "codepage.h"
+#include "filter_field.h"
 #include "main_window.h"
 #include "officer_table_view.h"
+#include "recent_files.h"
+#include "save_watcher.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -22,6 +26,7 @@
 
 #include <memory>
 
+using velo::app::FilterField;
 using velo::app::MainWindow;
 using velo::app::OfficerTableView;
 
@@ -57,6 +62,9 @@ class WindowBench : public QObject {
 private slots:
   void initTestCase() {
     m_saves = std::make_unique<velo::bench::BenchSaves>();
+    // The remembered settings go to the temporary folder, not the profile of
+    // the person running the benchmark.
+    velo::app::SetProfilePath(QString::fromStdString((m_saves->Dir() / "findvelo.ini").string()));
     m_frame = std::make_unique<MainWindow>();
     m_frame->setShowFarewell(false);
     m_frame->show();
@@ -165,6 +173,85 @@ private slots:
     QCOMPARE(clicks.first().first().toInt(), column);
     QVERIFY2(paints.count >= runs, "a click was not painted");
     qInfo("%d clicks, %d paints of the rows", runs, paints.count);
+  }
+
+  void autoReload_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("as loaded") << QList<int>();
+    QTest::newRow("sorted twice") << QList<int>{0, 8};
+  }
+
+  // The game saved: the watcher's signal, the save read again, the header
+  // clicks since the load applied again, the selection and scroll position
+  // found again, the repaint. The watcher's settle time is the game's and
+  // not timed here.
+  void autoReload() {
+    QFETCH(QList<int>, clicks);
+    OfficerTableView* view = m_frame->view();
+    m_frame->filterField()->clear();
+    QCOMPARE(m_frame->openSave(velo::bench::kFullSave), 0);
+    QVERIFY(m_frame->isSaveLoaded());
+    for (const int column : clicks) m_frame->clickColumn(column);
+    // A few officers selected, the current one in the middle of the screen.
+    view->selectOnly(40);
+    view->selectionModel()->select(view->model()->index(45, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->scrollTo(view->model()->index(40, 0), QAbstractItemView::PositionAtCenter);
+    RunUntilIdle();
+    PaintCounter paints(view->viewport());
+    int runs = 0;
+    QBENCHMARK {
+      emit m_frame->saveWatcher()->changed();
+      RunUntilIdle();
+      ++runs;
+    }
+    QCOMPARE(view->model()->rowCount(), 620);
+    QCOMPARE(view->selectedRows().size(), 2);
+    QVERIFY2(paints.count >= runs, "a reload was not painted");
+    qInfo("%d reloads, %d paints of the rows", runs, paints.count);
+  }
+
+  void typeInFilter_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("rowsBefore");
+    QTest::newRow("first key, no row left") << QString() << '1' << 620;
+    QTest::newRow("narrowing a number") << QStringLiteral("무력>=5") << '0' << -1;
+  }
+
+  // A key typed into the filter line: the filter parsed, the rows that pass
+  // it shown, the selection found again, the repaint. The iterations take
+  // turns typing the key and Backspace, so that the list narrows and widens
+  // again; both are a key typed.
+  void typeInFilter() {
+    QFETCH(QString, before);
+    QFETCH(char, key);
+    QFETCH(int, rowsBefore);
+    OfficerTableView* view = m_frame->view();
+    FilterField* filter = m_frame->filterField();
+    filter->clear();
+    QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
+    filter->setFocus();
+    filter->setText(before);
+    RunUntilIdle();
+    const int shownBefore = view->model()->rowCount();
+    if (rowsBefore >= 0) QCOMPARE(shownBefore, rowsBefore);
+    PaintCounter paints(view->viewport());
+    int runs = 0;
+    QBENCHMARK {
+      if (runs % 2 == 0) {
+        QTest::keyClick(filter, key);
+      } else {
+        QTest::keyClick(filter, Qt::Key_Backspace);
+      }
+      RunUntilIdle();
+      ++runs;
+    }
+    QVERIFY(filter->text() == before || filter->text() == before + QLatin1Char(key));
+    QVERIFY2(paints.count >= runs, "a key was not painted");
+    qInfo("%d keys, %d paints of the rows; %d rows shown before the key", runs, paints.count, shownBefore);
+    filter->clear();
+    RunUntilIdle();
   }
 
 private:
