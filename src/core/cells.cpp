@@ -141,15 +141,12 @@ inline Cell AverageCell(int sum) {
   return FormattedAverageCell(sum);
 }
 
-// A code table's cells for every code a record's signed byte holds
-// (-128..127, at index code + 128), made from the table's own texts,
-// placeholders included, so that a cell is one copy.
-using ByteCodeCells = std::array<Cell, 256>;
-
-// The cells of the dream, place and growth type tables, made once.
+// The cells of the dream, place and growth type tables, made once from the
+// tables' own texts, so that such a cell is one copy. A code outside its
+// table (shown as a placeholder) takes the table's string way instead.
 struct CodeCells {
-  ByteCodeCells dreams;
-  ByteCodeCells places;
+  std::array<Cell, DREAM_COUNT> dreams;
+  std::array<Cell, PLACE_COUNT> places;
   std::array<Cell, GROWTH_TYPE_COUNT> growthTypes;  // 0..3: all a record's two bits hold
   Cell prodigy;
   bool allFit = true;  // false (no table is so long) sends every text the string way
@@ -162,10 +159,8 @@ const CodeCells& TableCells() {
       out.allFit = out.allFit && Cell::Fits(text);
       return Cell::Of(text);
     };
-    for (int code = -128; code < 128; ++code) {
-      out.dreams[static_cast<std::size_t>(code + 128)] = cellOf(DreamText(code));
-      out.places[static_cast<std::size_t>(code + 128)] = cellOf(PlaceText(code));
-    }
+    for (int code = 0; code < DREAM_COUNT; ++code) out.dreams[static_cast<std::size_t>(code)] = cellOf(DreamText(code));
+    for (int code = 0; code < PLACE_COUNT; ++code) out.places[static_cast<std::size_t>(code)] = cellOf(PlaceText(code));
     for (int type = 0; type < GROWTH_TYPE_COUNT; ++type)
       out.growthTypes[static_cast<std::size_t>(type)] = cellOf(GrowthTypeText(0, type));
     out.prodigy = cellOf(GrowthTypeText(PRODIGY_A, 0));
@@ -174,10 +169,11 @@ const CodeCells& TableCells() {
   return cells;
 }
 
-void SetByteCodeCell(TextStore& store, int row, int column, const ByteCodeCells& cells, std::string (*text)(int),
-                     int code) {
-  if (code >= -128 && code < 128 && TableCells().allFit)
-    store.SetCell(row, column, cells[static_cast<std::size_t>(code + 128)]);
+template <std::size_t N>
+void SetCodeCell(TextStore& store, int row, int column, const std::array<Cell, N>& cells, std::string (*text)(int),
+                 int code) {
+  if (code >= 0 && static_cast<std::size_t>(code) < N && TableCells().allFit)
+    store.SetCell(row, column, cells[static_cast<std::size_t>(code)]);
   else
     store.SetCell(row, column, text(code));
 }
@@ -206,10 +202,10 @@ void InsertNameItem(TextStore& store, int row, std::string_view name) {
 }
 void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, COLUMN_STYLE_NAME, styleName); }
 void SetDreamCell(TextStore& store, int row, int dream) {
-  SetByteCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);
+  SetCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);
 }
 void SetLocationCell(TextStore& store, int row, int location) {
-  SetByteCodeCell(store, row, COLUMN_PLACE, TableCells().places, PlaceText, location);
+  SetCodeCell(store, row, COLUMN_PLACE, TableCells().places, PlaceText, location);
 }
 void SetAgeCell(TextStore& store, int row, int age) { store.SetCell(row, COLUMN_AGE, IntCell(age, 3)); }
 void SetDebutYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_DEBUT_YEAR, IntCell(year, 3)); }
@@ -268,10 +264,11 @@ void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYea
   // A name holds at most 12 bytes and a style name 4: both fit a cell.
   cells[COLUMN_NAME] = Cell::Of(std::string_view(name, nameSize));
   cells[COLUMN_STYLE_NAME] = Cell::Of(styleName);
-  // A signed byte's code is always in the tables' range; the mask only
-  // keeps the index inside it whatever the caller gave.
-  cells[COLUMN_DREAM] = tables.dreams[static_cast<std::size_t>(dream + 128) & 255];
-  cells[COLUMN_PLACE] = tables.places[static_cast<std::size_t>(place + 128) & 255];
+  const bool inTables = static_cast<unsigned>(dream) < DREAM_COUNT && static_cast<unsigned>(place) < PLACE_COUNT;
+  if (inTables) {
+    cells[COLUMN_DREAM] = tables.dreams[static_cast<std::size_t>(dream)];
+    cells[COLUMN_PLACE] = tables.places[static_cast<std::size_t>(place)];
+  }
   cells[COLUMN_AGE] = IntCell(gameYear - birthYear + 1, 3);
   cells[COLUMN_DEBUT_YEAR] = IntCell(debutYear, 3);
   cells[COLUMN_BIRTH_YEAR] = IntCell(birthYear, 3);
@@ -289,7 +286,7 @@ void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYea
   cells[COLUMN_GROWTH_TYPE] = officer == PRODIGY_A || officer == PRODIGY_B
                                   ? tables.prodigy
                                   : tables.growthTypes[static_cast<std::size_t>(growthType) & (GROWTH_TYPE_COUNT - 1)];
-  if (!tables.allFit) {
+  if (!inTables || !tables.allFit) {  // placeholders, or texts a cell cannot hold in place
     SetDreamCell(store, row, dream);
     SetLocationCell(store, row, place);
     SetGrowthTypeCell(store, row, officer, growthType);

@@ -43,6 +43,7 @@ public:
     // is both halves with the fill taken out.
     const unsigned char* raw = At(OFF_NAME);
     std::size_t size = 0;
+#pragma GCC unroll 12
     for (int i = 0; i < NAME_SIZE; ++i) {
       out[size] = static_cast<char>(raw[i]);
       size += raw[i] != 0;
