@@ -152,20 +152,23 @@ struct CodeCells {
   bool allFit = true;  // false (no table is so long) sends every text the string way
 };
 
+CodeCells MakeCodeCells() {
+  CodeCells out;
+  auto cellOf = [&out](const std::string& text) {
+    out.allFit = out.allFit && Cell::Fits(text);
+    return Cell::Of(text);
+  };
+  for (int code = 0; code < DREAM_COUNT; ++code) out.dreams[static_cast<std::size_t>(code)] = cellOf(DreamText(code));
+  for (int code = 0; code < PLACE_COUNT; ++code) out.places[static_cast<std::size_t>(code)] = cellOf(PlaceText(code));
+  for (int type = 0; type < GROWTH_TYPE_COUNT; ++type)
+    out.growthTypes[static_cast<std::size_t>(type)] = cellOf(GrowthTypeText(0, type));
+  out.prodigy = cellOf(GrowthTypeText(PRODIGY_A, 0));
+  return out;
+}
+
+// Kept small so that every row's call is only the check that they are made.
 const CodeCells& TableCells() {
-  static const CodeCells cells = [] {
-    CodeCells out;
-    auto cellOf = [&out](const std::string& text) {
-      out.allFit = out.allFit && Cell::Fits(text);
-      return Cell::Of(text);
-    };
-    for (int code = 0; code < DREAM_COUNT; ++code) out.dreams[static_cast<std::size_t>(code)] = cellOf(DreamText(code));
-    for (int code = 0; code < PLACE_COUNT; ++code) out.places[static_cast<std::size_t>(code)] = cellOf(PlaceText(code));
-    for (int type = 0; type < GROWTH_TYPE_COUNT; ++type)
-      out.growthTypes[static_cast<std::size_t>(type)] = cellOf(GrowthTypeText(0, type));
-    out.prodigy = cellOf(GrowthTypeText(PRODIGY_A, 0));
-    return out;
-  }();
+  static const CodeCells cells = MakeCodeCells();
   return cells;
 }
 
@@ -246,6 +249,7 @@ void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYea
   int max[ABILITY_COUNT];
   int curSum = 0;
   int maxSum = 0;
+#pragma GCC unroll 5
   for (int k = 0; k < ABILITY_COUNT; ++k) {
     curSum += (cur[k] = record.CurAbility(k));
     maxSum += (max[k] = record.MaxAbility(k));
@@ -274,6 +278,7 @@ void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYea
   cells[COLUMN_BIRTH_YEAR] = IntCell(birthYear, 3);
   cells[COLUMN_CUR_AVERAGE] = AverageCell(curSum);
   cells[COLUMN_MAX_AVERAGE] = AverageCell(maxSum);
+#pragma GCC unroll 5
   for (int k = 0; k < ABILITY_COUNT; ++k) {
     cells[static_cast<std::size_t>(COLUMN_CUR_ABILITY + k)] = IntCell(cur[k], 3);
     cells[static_cast<std::size_t>(COLUMN_MAX_ABILITY + k)] = IntCell(max[k], 3);
