@@ -2,6 +2,7 @@
 
 #include "tables.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -87,42 +88,97 @@ std::string PadLeft(std::string_view text, int width) {
   return out;
 }
 
-// "%3d" of 0..999, the values almost every number cell holds: such a cell is
-// set straight from this table (the last `width` bytes of an entry for
-// widths 2 and 3), with no formatting at all.
+using Cell = TextStore::Cell;
+
+// "%3d" of 0..999, the values almost every number cell holds, as the three
+// bytes of a word (byte k in bits 8k..8k+7): such a cell is made from its
+// entry (the last `width` bytes for widths 2 and 3) with no formatting at all.
 struct ThreeDigitTable {
-  char text[1000][3];
-  constexpr ThreeDigitTable() : text{} {
+  std::uint32_t word[1000];
+  constexpr ThreeDigitTable() : word{} {
     for (int v = 0; v < 1000; ++v) {
-      text[v][0] = v >= 100 ? static_cast<char>('0' + v / 100) : ' ';
-      text[v][1] = v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ';
-      text[v][2] = static_cast<char>('0' + v % 10);
+      const std::uint32_t hundreds = v >= 100 ? static_cast<std::uint32_t>('0' + v / 100) : ' ';
+      const std::uint32_t tens = v >= 10 ? static_cast<std::uint32_t>('0' + v / 10 % 10) : ' ';
+      const std::uint32_t ones = static_cast<std::uint32_t>('0' + v % 10);
+      word[v] = hundreds | tens << 8 | ones << 16;
     }
   }
 };
 constexpr ThreeDigitTable kThreeDigits;
 
-// Any other value: formatted on the stack. Kept out of line so that the
-// table path of SetIntCell saves no registers.
-[[gnu::noinline]] void SetFormattedIntCell(TextStore& store, int row, int column, int value, int width) {
+// Any other value: formatted on the stack, out of the table path.
+[[gnu::noinline]] Cell FormattedIntCell(int value, int width) {
   ShortText text = DigitsOf(value);
   text.PadLeft(width);
   char memory[16];
-  store.SetCell(row, column, text.Write(memory));
+  return Cell::Of(text.Write(memory));
 }
 
-void SetIntCell(TextStore& store, int row, int column, int value, int width) {
-  if (value >= 0 && ((width == 3 && value < 1000) || (width == 2 && value < 100)))
-    store.SetCell(row, column, std::string_view(kThreeDigits.text[value] + 3 - width, static_cast<std::size_t>(width)));
-  else
-    SetFormattedIntCell(store, row, column, value, width);
+// "%<width>d" for the widths the cells use (2 and 3; 11 bytes hold any int).
+inline Cell IntCell(int value, int width) {
+  if (width == 3 && static_cast<unsigned>(value) < 1000) return Cell::FromWords(kThreeDigits.word[value], 0, 3);
+  if (width == 2 && static_cast<unsigned>(value) < 100) return Cell::FromWords(kThreeDigits.word[value] >> 8, 0, 2);
+  return FormattedIntCell(value, width);
 }
 
-void SetAverageCell(TextStore& store, int row, int column, int sum) {
+[[gnu::noinline]] Cell FormattedAverageCell(int sum) {
   ShortText text = AverageDigitsOf(sum);
   text.PadLeft(5);
   char memory[16];
-  store.SetCell(row, column, text.Write(memory));
+  return Cell::Of(text.Write(memory));
+}
+
+// "%5.1f" of sum / 5.0, which is sum * 2 tenths. A sum of 0..4999 (five
+// abilities of 0..999) is "%3d" of sum / 5, a point and the tenths digit.
+inline Cell AverageCell(int sum) {
+  if (static_cast<unsigned>(sum) < 5000) {
+    const unsigned whole = static_cast<unsigned>(sum) / 5;
+    const unsigned tenths = static_cast<unsigned>(sum) % 5 * 2;
+    const std::uint64_t text =
+        kThreeDigits.word[whole] | std::uint64_t{'.'} << 24 | static_cast<std::uint64_t>('0' + tenths) << 32;
+    return Cell::FromWords(text, 0, 5);
+  }
+  return FormattedAverageCell(sum);
+}
+
+// The cells of the dream, place and growth type tables, made once from the
+// tables' own texts, so that such a cell is one copy. A code outside its
+// table (shown as a placeholder) takes the table's string way instead.
+struct CodeCells {
+  std::array<Cell, DREAM_COUNT> dreams;
+  std::array<Cell, PLACE_COUNT> places;
+  std::array<Cell, GROWTH_TYPE_COUNT> growthTypes;  // 0..3: all a record's two bits hold
+  Cell prodigy;
+  bool allFit = true;  // false (no table is so long) sends every text the string way
+};
+
+CodeCells MakeCodeCells() {
+  CodeCells out;
+  auto cellOf = [&out](const std::string& text) {
+    out.allFit = out.allFit && Cell::Fits(text);
+    return Cell::Of(text);
+  };
+  for (int code = 0; code < DREAM_COUNT; ++code) out.dreams[static_cast<std::size_t>(code)] = cellOf(DreamText(code));
+  for (int code = 0; code < PLACE_COUNT; ++code) out.places[static_cast<std::size_t>(code)] = cellOf(PlaceText(code));
+  for (int type = 0; type < GROWTH_TYPE_COUNT; ++type)
+    out.growthTypes[static_cast<std::size_t>(type)] = cellOf(GrowthTypeText(0, type));
+  out.prodigy = cellOf(GrowthTypeText(PRODIGY_A, 0));
+  return out;
+}
+
+// Kept small so that every row's call is only the check that they are made.
+const CodeCells& TableCells() {
+  static const CodeCells cells = MakeCodeCells();
+  return cells;
+}
+
+template <std::size_t N>
+void SetCodeCell(TextStore& store, int row, int column, const std::array<Cell, N>& cells, std::string (*text)(int),
+                 int code) {
+  if (code >= 0 && static_cast<std::size_t>(code) < N && TableCells().allFit)
+    store.SetCell(row, column, cells[static_cast<std::size_t>(code)]);
+  else
+    store.SetCell(row, column, text(code));
 }
 
 }  // namespace
@@ -148,25 +204,98 @@ void InsertNameItem(TextStore& store, int row, std::string_view name) {
   store.SetCell(row, COLUMN_NAME, name);
 }
 void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, COLUMN_STYLE_NAME, styleName); }
-void SetDreamCell(TextStore& store, int row, int dream) { store.SetCell(row, COLUMN_DREAM, DreamText(dream)); }
-void SetLocationCell(TextStore& store, int row, int location) { store.SetCell(row, COLUMN_PLACE, PlaceText(location)); }
-void SetAgeCell(TextStore& store, int row, int age) { SetIntCell(store, row, COLUMN_AGE, age, 3); }
-void SetDebutYearCell(TextStore& store, int row, int year) { SetIntCell(store, row, COLUMN_DEBUT_YEAR, year, 3); }
-void SetBirthYearCell(TextStore& store, int row, int year) { SetIntCell(store, row, COLUMN_BIRTH_YEAR, year, 3); }
-void SetCurAverageCell(TextStore& store, int row, int sum) { SetAverageCell(store, row, COLUMN_CUR_AVERAGE, sum); }
+void SetDreamCell(TextStore& store, int row, int dream) {
+  SetCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);
+}
+void SetLocationCell(TextStore& store, int row, int location) {
+  SetCodeCell(store, row, COLUMN_PLACE, TableCells().places, PlaceText, location);
+}
+void SetAgeCell(TextStore& store, int row, int age) { store.SetCell(row, COLUMN_AGE, IntCell(age, 3)); }
+void SetDebutYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_DEBUT_YEAR, IntCell(year, 3)); }
+void SetBirthYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_BIRTH_YEAR, IntCell(year, 3)); }
+void SetCurAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_CUR_AVERAGE, AverageCell(sum)); }
 void SetCurAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) SetIntCell(store, row, COLUMN_CUR_ABILITY + ability, value, 3);
+  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_CUR_ABILITY + ability, IntCell(value, 3));
 }
-void SetMaxAverageCell(TextStore& store, int row, int sum) { SetAverageCell(store, row, COLUMN_MAX_AVERAGE, sum); }
+void SetMaxAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_MAX_AVERAGE, AverageCell(sum)); }
 void SetMaxAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) SetIntCell(store, row, COLUMN_MAX_ABILITY + ability, value, 3);
+  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_MAX_ABILITY + ability, IntCell(value, 3));
 }
-void SetAmbitionCell(TextStore& store, int row, int value) { SetIntCell(store, row, COLUMN_AMBITION, value, 2); }
-void SetLoyaltyCell(TextStore& store, int row, int value) { SetIntCell(store, row, COLUMN_LOYALTY, value, 2); }
-void SetBraveryCell(TextStore& store, int row, int value) { SetIntCell(store, row, COLUMN_BRAVERY, value, 2); }
-void SetCalmnessCell(TextStore& store, int row, int value) { SetIntCell(store, row, COLUMN_CALMNESS, value, 2); }
+void SetAmbitionCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_AMBITION, IntCell(value, 2)); }
+void SetLoyaltyCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_LOYALTY, IntCell(value, 2)); }
+void SetBraveryCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_BRAVERY, IntCell(value, 2)); }
+void SetCalmnessCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_CALMNESS, IntCell(value, 2)); }
 void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType) {
-  store.SetCell(row, COLUMN_GROWTH_TYPE, GrowthTypeText(officer, growthType));
+  const CodeCells& cells = TableCells();
+  if (cells.allFit && (officer == PRODIGY_A || officer == PRODIGY_B))
+    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.prodigy);
+  else if (cells.allFit && growthType >= 0 && growthType < GROWTH_TYPE_COUNT)
+    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.growthTypes[static_cast<std::size_t>(growthType)]);
+  else
+    store.SetCell(row, COLUMN_GROWTH_TYPE, GrowthTypeText(officer, growthType));
+}
+
+void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYear) {
+  // Every field is read before the first cell is written: a cell's bytes
+  // could otherwise be taken to overlap the record's, to be read again.
+  char name[NAME_SIZE];
+  const std::size_t nameSize = record.NameBytes(name);
+  const std::string_view styleName = record.StyleNameBytes();
+  const int dream = record.Dream();
+  const int place = record.Location();
+  const int birthYear = record.BirthYear();
+  const int debutYear = record.DebutYear();
+  int cur[ABILITY_COUNT];
+  int max[ABILITY_COUNT];
+  int curSum = 0;
+  int maxSum = 0;
+#pragma GCC unroll 5
+  for (int k = 0; k < ABILITY_COUNT; ++k) {
+    curSum += (cur[k] = record.CurAbility(k));
+    maxSum += (max[k] = record.MaxAbility(k));
+  }
+  const int ambition = record.Ambition();
+  const int loyalty = record.Loyalty();
+  const int bravery = record.Bravery();
+  const int calmness = record.Calmness();
+  const int officer = record.Index();
+  const int growthType = record.GrowthType();
+
+  const CodeCells& tables = TableCells();
+
+  const int row = store.RowCount();
+  TextStore::CellRow& cells = store.AppendRow();
+  // A name holds at most 12 bytes and a style name 4: both fit a cell.
+  cells[COLUMN_NAME] = Cell::Of(std::string_view(name, nameSize));
+  cells[COLUMN_STYLE_NAME] = Cell::Of(styleName);
+  const bool inTables = static_cast<unsigned>(dream) < DREAM_COUNT && static_cast<unsigned>(place) < PLACE_COUNT;
+  if (inTables) {
+    cells[COLUMN_DREAM] = tables.dreams[static_cast<std::size_t>(dream)];
+    cells[COLUMN_PLACE] = tables.places[static_cast<std::size_t>(place)];
+  }
+  cells[COLUMN_AGE] = IntCell(gameYear - birthYear + 1, 3);
+  cells[COLUMN_DEBUT_YEAR] = IntCell(debutYear, 3);
+  cells[COLUMN_BIRTH_YEAR] = IntCell(birthYear, 3);
+  cells[COLUMN_CUR_AVERAGE] = AverageCell(curSum);
+  cells[COLUMN_MAX_AVERAGE] = AverageCell(maxSum);
+#pragma GCC unroll 5
+  for (int k = 0; k < ABILITY_COUNT; ++k) {
+    cells[static_cast<std::size_t>(COLUMN_CUR_ABILITY + k)] = IntCell(cur[k], 3);
+    cells[static_cast<std::size_t>(COLUMN_MAX_ABILITY + k)] = IntCell(max[k], 3);
+  }
+  cells[COLUMN_AMBITION] = IntCell(ambition, 2);
+  cells[COLUMN_LOYALTY] = IntCell(loyalty, 2);
+  cells[COLUMN_BRAVERY] = IntCell(bravery, 2);
+  cells[COLUMN_CALMNESS] = IntCell(calmness, 2);
+  // A record's growth type is two bits: 0..3.
+  cells[COLUMN_GROWTH_TYPE] = officer == PRODIGY_A || officer == PRODIGY_B
+                                  ? tables.prodigy
+                                  : tables.growthTypes[static_cast<std::size_t>(growthType) & (GROWTH_TYPE_COUNT - 1)];
+  if (!inTables || !tables.allFit) {  // placeholders, or texts a cell cannot hold in place
+    SetDreamCell(store, row, dream);
+    SetLocationCell(store, row, place);
+    SetGrowthTypeCell(store, row, officer, growthType);
+  }
 }
 
 }  // namespace velo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "columns.h"
+#include "officer_record.h"
 #include "text_store.h"
 
 #include <string>
@@ -32,5 +33,11 @@ void SetLoyaltyCell(TextStore& store, int row, int value);
 void SetBraveryCell(TextStore& store, int row, int value);
 void SetCalmnessCell(TextStore& store, int row, int value);
 void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType);
+
+// Appends the officer's row, as the setters above fill it: the name, style
+// name, dream and place codes, age in `gameYear`, debut and birth years, both
+// averages and their five abilities, ambition, loyalty, bravery, calmness and
+// growth type. Every cell is written once, in place.
+void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYear);
 
 }  // namespace velo

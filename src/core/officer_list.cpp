@@ -12,39 +12,7 @@
 namespace velo {
 namespace {
 
-// Reads one record and appends it as the last row.
-void AppendOfficer(OfficerRecord& record, int year, TextStore& rows) {
-  const int row = rows.RowCount();
-  InsertNameItem(rows, row, record.Name());
-  SetStyleNameCell(rows, row, record.StyleName());
-  SetDreamCell(rows, row, record.Dream());
-  SetLocationCell(rows, row, record.Location());
-
-  const int birthYear = record.BirthYear();
-  SetAgeCell(rows, row, year - birthYear + 1);
-  SetDebutYearCell(rows, row, record.DebutYear());
-  SetBirthYearCell(rows, row, birthYear);
-
-  int cur[ABILITY_COUNT];
-  int curSum = 0;
-  for (int k = 0; k < ABILITY_COUNT; ++k) curSum += (cur[k] = record.CurAbility(k));
-  SetCurAverageCell(rows, row, curSum);
-  for (int k = 0; k < ABILITY_COUNT; ++k) SetCurAbilityCell(rows, row, k, cur[k]);
-
-  int max[ABILITY_COUNT];
-  int maxSum = 0;
-  for (int k = 0; k < ABILITY_COUNT; ++k) maxSum += (max[k] = record.MaxAbility(k));
-  SetMaxAverageCell(rows, row, maxSum);
-  for (int k = 0; k < ABILITY_COUNT; ++k) SetMaxAbilityCell(rows, row, k, max[k]);
-
-  SetAmbitionCell(rows, row, record.Ambition());
-  SetLoyaltyCell(rows, row, record.Loyalty());
-  SetBraveryCell(rows, row, record.Bravery());
-  SetCalmnessCell(rows, row, record.Calmness());
-  SetGrowthTypeCell(rows, row, record.Index(), record.GrowthType());
-}
-
-bool Listed(OfficerRecord& record) {
+bool Listed(const OfficerRecord& record) {
   const int officer = record.Index();
   return record.Status() == STATUS_UNDISCOVERED && !(officer >= SKIP_FIRST && officer <= SKIP_LAST);
 }
@@ -84,7 +52,7 @@ LoadResult OfficerList::load(SaveFile& opened, const std::string& path, Names na
   m_year = ReadGameYear(opened);
   for (int officer = 0; officer < OFFICER_COUNT; ++officer) {
     OfficerRecord record(opened, officer);
-    if (Listed(record)) AppendOfficer(record, m_year, m_rows);
+    if (Listed(record)) AppendOfficerRow(m_rows, record, m_year);
   }
 
   static const std::string titleSuffix = ToCp949(") - Velo 장수탐색기");

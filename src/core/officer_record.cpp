@@ -47,20 +47,10 @@ OfficerRecord::OfficerRecord(const SaveFile& file, int officer)
 }
 
 std::string OfficerRecord::Name() const {
-  // Surname and given name are each NUL-filled to six bytes; the name shown
-  // is both halves with the fill taken out.
-  const char* raw = reinterpret_cast<const char*>(At(OFF_NAME));
   char name[NAME_SIZE];
-  std::size_t size = 0;
-  for (int i = 0; i < NAME_SIZE; ++i) {
-    name[size] = raw[i];
-    size += raw[i] != 0;
-  }
-  return std::string(name, size);
+  return std::string(name, NameBytes(name));
 }
 
-std::string OfficerRecord::StyleName() const {
-  return std::string(CutAtNul(reinterpret_cast<const char*>(At(OFF_STYLE_NAME)), STYLE_NAME_SIZE));
-}
+std::string OfficerRecord::StyleName() const { return std::string(StyleNameBytes()); }
 
 }  // namespace velo

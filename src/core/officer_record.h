@@ -11,11 +11,14 @@
 #include "tables.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velo {
 
-inline int DecodeSigned8(unsigned char b) { return b >= 128 ? b - 256 : b; }
+// The byte as two's complement: 128..255 read as -128..-1.
+inline int DecodeSigned8(unsigned char b) { return static_cast<signed char>(b); }
 int DecodeSigned16(const unsigned char b[2]);    // s(b0) + 256 * s(b1), bytes taken as signed
 int DecodeUnsigned16(const unsigned char b[2]);  // b0 + 256 * b1
 // The C library's atoi over exactly these bytes (leading blanks, sign, digits).
@@ -34,7 +37,27 @@ public:
   int Index() const { return m_officer; }
 
   std::string Name() const;  // the 12 name bytes with every NUL dropped
+  // Name()'s bytes written to `out`; returns how many (at most NAME_SIZE).
+  std::size_t NameBytes(char (&out)[NAME_SIZE]) const {
+    // Surname and given name are each NUL-filled to six bytes; the name shown
+    // is both halves with the fill taken out.
+    const unsigned char* raw = At(OFF_NAME);
+    std::size_t size = 0;
+#pragma GCC unroll 12
+    for (int i = 0; i < NAME_SIZE; ++i) {
+      out[size] = static_cast<char>(raw[i]);
+      size += raw[i] != 0;
+    }
+    return size;
+  }
   std::string StyleName() const;  // the first 4 bytes up to the first NUL
+  // StyleName()'s bytes, in place: valid while the record and its save are.
+  std::string_view StyleNameBytes() const {
+    const char* raw = reinterpret_cast<const char*>(At(OFF_STYLE_NAME));
+    std::size_t size = 0;
+    while (size < STYLE_NAME_SIZE && raw[size] != 0) ++size;
+    return std::string_view(raw, size);
+  }
   int Status() const { return DecodeSigned8(At(OFF_STATUS)[0]); }  // signed first byte of +34
   int DebutYear() const { return Unsigned16(OFF_DEBUT_YEAR); }
   int BirthYear() const { return Unsigned16(OFF_BIRTH_YEAR); }

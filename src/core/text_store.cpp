@@ -1,31 +1,22 @@
 #include "text_store.h"
 
-#include "layout.h"
-
 #include <algorithm>
 #include <cstring>
 
 namespace velo {
-namespace {
-
-// A list holds at most one row per officer record: reserving that many rows
-// up front means a load appends into memory taken once, never moving rows.
-constexpr std::size_t kReservedRows = OFFICER_COUNT;
-
-}  // namespace
 
 std::string_view TextStore::Text(const Cell& cell) const {
-  if (cell.size == kLongText) {
+  if (cell.m_size == kLongText) {
     std::uint32_t index;
-    std::memcpy(&index, cell.bytes, sizeof index);
+    std::memcpy(&index, cell.m_bytes, sizeof index);
     return m_longTexts[index];
   }
-  return std::string_view(cell.bytes, cell.size);
+  return std::string_view(cell.m_bytes, cell.m_size);
 }
 
 void TextStore::ReleaseLongText(Cell& cell) {
   std::uint32_t index;
-  std::memcpy(&index, cell.bytes, sizeof index);
+  std::memcpy(&index, cell.m_bytes, sizeof index);
   m_longTexts[index].clear();
   m_longTexts[index].shrink_to_fit();
   m_freeLongTexts.push_back(index);
@@ -44,22 +35,19 @@ int TextStore::InsertRow(int index) {
 void TextStore::SetCellOtherwise(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return;
   Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (text.size() > kInlineBytes) {
+  if (text.size() > Cell::kCapacity) {
     SetLongText(cell, text);
     return;
   }
-  if (cell.size == kLongText) ReleaseLongText(cell);
-  // Written in place: NUL-fill the whole cell, then the text and its size.
-  std::memset(&cell, 0, sizeof cell);
-  CopyShort(cell.bytes, text.data(), text.size());
-  cell.size = static_cast<std::uint8_t>(text.size());
+  if (cell.m_size == kLongText) ReleaseLongText(cell);
+  cell = Cell::Of(text);
 }
 
 // Kept out of SetCell's path: no cell the list formats is this long.
 void TextStore::SetLongText(Cell& cell, std::string_view text) {
-  if (cell.size == kLongText) {
+  if (cell.m_size == kLongText) {
     std::uint32_t index;
-    std::memcpy(&index, cell.bytes, sizeof index);
+    std::memcpy(&index, cell.m_bytes, sizeof index);
     m_longTexts[index].assign(text);
     return;
   }
@@ -72,9 +60,9 @@ void TextStore::SetLongText(Cell& cell, std::string_view text) {
     index = static_cast<std::uint32_t>(m_longTexts.size());
     m_longTexts.emplace_back(text);
   }
-  std::memset(&cell, 0, sizeof cell);
-  std::memcpy(cell.bytes, &index, sizeof index);
-  cell.size = kLongText;
+  cell = Cell();
+  std::memcpy(cell.m_bytes, &index, sizeof index);
+  cell.m_size = kLongText;
 }
 
 std::string TextStore::GetCell(int row, int column) const {

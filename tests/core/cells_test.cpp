@@ -2,11 +2,14 @@
 #include "cells.h"
 
 #include "case_names.h"
+#include "officer_list.h"
+#include "save_file.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velo::test {
 namespace {
@@ -101,6 +104,150 @@ TEST(Cells, InsertNameItemInsertsAtTheRowIndex) {
   EXPECT_EQ(store.GetCell(0, 0), "A");
   EXPECT_EQ(store.GetCell(1, 0), "B");
   EXPECT_EQ(store.GetCell(2, 0), "C");
+}
+
+// The row a load writes, for one save built in memory.
+TextStore LoadedRows(const SaveBuilder& save) {
+  SaveFile file;
+  file.OpenBytes(save.Data().data(), save.Data().size());
+  OfficerList list;
+  EXPECT_EQ(list.load(file, "Saveda01.s6"), LOAD_OK);
+  return list.rows();
+}
+
+// Number cells around the edges of their short forms (three digits, two
+// digits, averages of 0..4999): a load and the setters give the same text.
+enum class NumberCell { Ability, Average, Small };
+
+struct NumberCellCase {
+  const char* name;  // the case's name
+  NumberCell cell;
+  int value;  // the ability, the sum of five abilities, or a value of a two-wide cell
+  std::string expected;
+};
+
+class NumberCellTest : public ::testing::TestWithParam<NumberCellCase> {};
+TEST_P(NumberCellTest, LoadAndSetterShowIt) {
+  const NumberCellCase& c = GetParam();
+  TextStore set;
+  InsertNameItem(set, 0, "x");
+  SaveBuilder save;
+  switch (c.cell) {
+    case NumberCell::Ability:
+      SetCurAbilityCell(set, 0, 0, c.value);
+      EXPECT_EQ(set.GetCell(0, COLUMN_CUR_ABILITY), c.expected);
+      save.Officer(0).Status(2).Cur(0, c.value);
+      EXPECT_EQ(LoadedRows(save).GetCell(0, COLUMN_CUR_ABILITY), c.expected);
+      break;
+    case NumberCell::Average:
+      SetMaxAverageCell(set, 0, c.value);
+      EXPECT_EQ(set.GetCell(0, COLUMN_MAX_AVERAGE), c.expected);
+      save.Officer(0).Status(2).Max({c.value, 0, 0, 0, 0});
+      EXPECT_EQ(LoadedRows(save).GetCell(0, COLUMN_MAX_AVERAGE), c.expected);
+      break;
+    case NumberCell::Small:  // a record's four bits never leave 0..15: setter only
+      SetLoyaltyCell(set, 0, c.value);
+      EXPECT_EQ(set.GetCell(0, COLUMN_LOYALTY), c.expected);
+      break;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberCellTest,
+    ::testing::Values(
+        NumberCellCase{"AbilityZero", NumberCell::Ability, 0, "  0"},
+        NumberCellCase{"AbilityNine", NumberCell::Ability, 9, "  9"},
+        NumberCellCase{"AbilityTen", NumberCell::Ability, 10, " 10"},
+        NumberCellCase{"AbilityNinetyNine", NumberCell::Ability, 99, " 99"},
+        NumberCellCase{"AbilityHundred", NumberCell::Ability, 100, "100"},
+        NumberCellCase{"AbilityWidestShort", NumberCell::Ability, 999, "999"},
+        NumberCellCase{"AbilityFourDigits", NumberCell::Ability, 1000, "1000"},
+        NumberCellCase{"AbilityMinusOne", NumberCell::Ability, -1, " -1"},
+        NumberCellCase{"AbilityMinusHundred", NumberCell::Ability, -100, "-100"},
+        NumberCellCase{"AbilityLargest", NumberCell::Ability, 32639, "32639"},
+        NumberCellCase{"AverageZero", NumberCell::Average, 0, "  0.0"},
+        NumberCellCase{"AverageTenthsTwo", NumberCell::Average, 1, "  0.2"},
+        NumberCellCase{"AverageTenthsEight", NumberCell::Average, 4, "  0.8"},
+        NumberCellCase{"AverageOne", NumberCell::Average, 5, "  1.0"},
+        NumberCellCase{"AverageNinePointEight", NumberCell::Average, 49, "  9.8"},
+        NumberCellCase{"AverageTen", NumberCell::Average, 50, " 10.0"},
+        NumberCellCase{"AverageHundred", NumberCell::Average, 500, "100.0"},
+        NumberCellCase{"AverageWidestShort", NumberCell::Average, 4999, "999.8"},
+        NumberCellCase{"AverageThousand", NumberCell::Average, 5000, "1000.0"},
+        NumberCellCase{"AverageMinusTenths", NumberCell::Average, -1, " -0.2"},
+        NumberCellCase{"AverageMinusOne", NumberCell::Average, -5, " -1.0"},
+        NumberCellCase{"AverageLargest", NumberCell::Average, 32639, "6527.8"},
+        NumberCellCase{"SmallZero", NumberCell::Small, 0, " 0"},
+        NumberCellCase{"SmallWidest", NumberCell::Small, 99, "99"},
+        NumberCellCase{"SmallThreeDigits", NumberCell::Small, 100, "100"},
+        NumberCellCase{"SmallMinusOne", NumberCell::Small, -1, "-1"},
+        NumberCellCase{"SmallThousand", NumberCell::Small, 1000, "1000"}),
+    ByNameField{});
+
+// Code cells come from the tables' texts made once; a code outside its table
+// (any int for a setter) shows the table's placeholder.
+enum class CodeCell { Dream, Place, Growth };
+
+struct CodeCellCase {
+  const char* name;  // the case's name
+  CodeCell cell;
+  int officer, code;
+  std::string expected;  // UTF-8
+};
+
+class CodeCellTest : public ::testing::TestWithParam<CodeCellCase> {};
+TEST_P(CodeCellTest, SetterShowsTheTableText) {
+  const CodeCellCase& c = GetParam();
+  TextStore store;
+  InsertNameItem(store, 0, "x");
+  int column = COLUMN_GROWTH_TYPE;
+  if (c.cell == CodeCell::Dream) {
+    SetDreamCell(store, 0, c.code);
+    column = COLUMN_DREAM;
+  } else if (c.cell == CodeCell::Place) {
+    SetLocationCell(store, 0, c.code);
+    column = COLUMN_PLACE;
+  } else {
+    SetGrowthTypeCell(store, 0, c.officer, c.code);
+  }
+  EXPECT_CP949(store.GetCell(0, column), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CodeCellTest,
+                         ::testing::Values(CodeCellCase{"DreamFirst", CodeCell::Dream, 0, 0, "왕좌"},
+                                           CodeCellCase{"DreamLast", CodeCell::Dream, 0, 10, "은둔"},
+                                           CodeCellCase{"DreamPastTable", CodeCell::Dream, 0, 11, "?11"},
+                                           CodeCellCase{"DreamMinusOne", CodeCell::Dream, 0, -1, "?-1"},
+                                           CodeCellCase{"DreamPastAByte", CodeCell::Dream, 0, 128, "?128"},
+                                           CodeCellCase{"DreamBelowAByte", CodeCell::Dream, 0, -129, "?-129"},
+                                           CodeCellCase{"PlaceLast", CodeCell::Place, 0, 50, "저"},
+                                           CodeCellCase{"PlacePastTable", CodeCell::Place, 0, 51, "?51"},
+                                           CodeCellCase{"PlaceLargest", CodeCell::Place, 0, 2147483647, "?2147483647"},
+                                           CodeCellCase{"GrowthLast", CodeCell::Growth, 0, 3, "조숙"},
+                                           CodeCellCase{"GrowthPastTable", CodeCell::Growth, 0, 4, "?4"},
+                                           CodeCellCase{"GrowthMinusOne", CodeCell::Growth, 0, -1, "?-1"},
+                                           CodeCellCase{"ProdigyAnyCode", CodeCell::Growth, 405, 9, "신동"}),
+                         ByNameField{});
+
+// A row whose dream or place code lies outside its table takes the string
+// way: its neighbours, and its own other cells, keep their texts.
+TEST(Cells, PlaceholderRowsBetweenTableRows) {
+  SaveBuilder save;
+  save.Officer(0).Status(2).Dream(10).Location(50).Growth(3);
+  save.Officer(1).Status(2).Dream(11).Location(0).Growth(1);
+  save.Officer(2).Status(2).Dream(0).Location(-1).Growth(2);
+  save.Officer(191).Status(2).Dream(-128).Location(127).Growth(0).Cur({1, 2, 3, 4, 5});
+  save.Officer(192).Status(2).Dream(1).Location(1).Growth(0);
+  const TextStore rows = LoadedRows(save);
+  ASSERT_EQ(rows.RowCount(), 5);
+  const std::vector<std::vector<std::string>> expected = {
+      {"은둔", "저", "조숙"}, {"?11", "양평", "유망주"}, {"왕좌", "?-1", "보통"},
+      {"?-128", "?127", "신동"}, {"대의", "북평", "만성"}};
+  for (int r = 0; r < 5; ++r) {
+    const std::vector<std::string>& row = expected[static_cast<std::size_t>(r)];
+    EXPECT_CP949(rows.GetCell(r, COLUMN_DREAM), row[0]) << "row " << r;
+    EXPECT_CP949(rows.GetCell(r, COLUMN_PLACE), row[1]) << "row " << r;
+    EXPECT_CP949(rows.GetCell(r, COLUMN_GROWTH_TYPE), row[2]) << "row " << r;
+  }
+  EXPECT_EQ(rows.GetCell(3, COLUMN_CUR_AVERAGE), "  3.0");
 }
 
 TEST(TextStore, OutOfRangeCellsReadEmptyAndIgnoreWrites) {
