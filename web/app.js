@@ -12,6 +12,8 @@
   const statusEl = $('status');
   const listWrap = $('list-wrap');
   const rowsEl = $('rows');
+  const filterEl = $('filter');
+  const countEl = $('count');
   const headersEl = $('headers');
   const commands = {
     folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
@@ -34,6 +36,7 @@
   }
   setTitle(`${msg.docName} - ${msg.windowTitle}`);
   statusEl.textContent = msg.idle;
+  $('count').textContent = '0 / 0명';
   $('about-title').textContent = msg.appTitle;
   $('about-version').textContent = msg.versionText;
 
@@ -232,8 +235,26 @@
       channel.port2.postMessage(null);
     });
   }
-  let rowTexts = [];  // the rows' HTML as the core gave it, in the order shown
+  let rowTexts = [];  // the rows' HTML as the core gave it, in the list's order
   const tableEl = $('officers');
+
+  // The filter's verdict on the list in its current order: which rows pass
+  // (null: every row), as the core's filter decides.
+  let shownMask = null;
+  let shownCount = 0;
+  function computeShown() {
+    const shown = core.shownRows();
+    shownMask = null;
+    shownCount = rowTexts.length;
+    if (shown) {
+      shownMask = new Uint8Array(rowTexts.length);
+      for (const row of shown) shownMask[row] = 1;
+      shownCount = shown.length;
+    }
+    countEl.textContent = `${shownCount} / ${rowTexts.length}명`;
+  }
+  // A row's HTML, hidden when the filter does not let it through.
+  const rowHtml = (k) => (shownMask && !shownMask[k] ? rowTexts[k].replace('<tr ', '<tr hidden ') : rowTexts[k]);
 
   function renderRows(onComplete) {
     const generation = ++renderGeneration;
@@ -242,18 +263,33 @@
     timing.html1 = performance.now();
     // The core escapes every text, so "</tr>" only ever ends a row.
     rowTexts = html ? html.split('</tr>').slice(0, -1) : [];
+    computeShown();
     // A row is about 1.5 rem high; the estimate only needs to be generous.
+    // While filtering, the first part holds that many rows that are shown.
     const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    const firstCount = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
-    const joined = (from, to) => rowTexts.slice(from, to).join('</tr>') + (to > from ? '</tr>' : '');
+    const screenful = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
+    let firstCount = Math.min(rowTexts.length, screenful);
+    if (shownMask) {
+      for (let seen = 0, k = 0; k < rowTexts.length; ++k) {
+        if (shownMask[k] && ++seen >= screenful) { firstCount = k + 1; break; }
+        firstCount = k + 1;
+      }
+    }
+    const joined = (from, to) => {
+      const parts = [];
+      for (let k = from; k < to; ++k) parts.push(rowHtml(k), '</tr>');
+      return parts.join('');
+    };
+    rowsEl.classList.toggle('filtered', shownMask !== null);
     rowsEl.innerHTML = joined(0, firstCount);
     timing.dom = performance.now();
-    const first = rowsEl.firstElementChild;
-    if (first) first.tabIndex = 0;
+    markStripes();
+    resetRovingRow();
     listWrap.hidden = false;
     $('start').hidden = true;
     let next = firstCount;
     const complete = () => {
+      markStripes();
       tableEl.removeAttribute('aria-busy');
       timing.complete = performance.now();
       if (onComplete) onComplete();
@@ -307,7 +343,41 @@
     }
     tableEl.removeAttribute('aria-busy');
     rowTexts = sorted;
-    const first = rowsEl.firstElementChild;
+    showFiltered();
+    resetRovingRow();
+  }
+
+  // The rows shown, in the list's order.
+  const visibleRows = () => Array.prototype.filter.call(rowsEl.rows, (tr) => !tr.hidden);
+
+  // While filtering, stripes go on every second row shown.
+  function markStripes() {
+    if (!shownMask) return;
+    let odd = false;
+    for (const tr of rowsEl.rows) {
+      if (tr.hidden) continue;
+      tr.classList.toggle('alt', odd);
+      odd = !odd;
+    }
+  }
+
+  // The filter or the order changed: each row is shown or hidden as the
+  // core's filter says, and the count follows.
+  function showFiltered() {
+    computeShown();
+    rowsEl.classList.toggle('filtered', shownMask !== null);
+    for (const tr of rowsEl.rows) {
+      const hidden = shownMask !== null && !shownMask[Number(tr.dataset.row)];
+      if (tr.hidden !== hidden) tr.hidden = hidden;
+    }
+    markStripes();
+    if (!rowsEl.querySelector('tr[tabindex="0"]:not([hidden])')) resetRovingRow();
+  }
+
+  // The row that Tab reaches in the list: the first one shown.
+  function resetRovingRow() {
+    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
+    const first = rowsEl.querySelector('tr:not([hidden])');
     if (first) first.tabIndex = 0;
   }
 
@@ -318,7 +388,7 @@
     resetSortMarks();
     if (direction) headersEl.children[column].setAttribute('aria-sort', direction);
     showSorted();
-    if (focusedRow) focusRow(rowsEl.firstElementChild);
+    if (focusedRow) focusRow(rowsEl.querySelector("tr:not([hidden])"));
   }
 
   function focusRow(tr) {
@@ -339,21 +409,107 @@
   rowsEl.addEventListener('keydown', (event) => {
     const tr = event.target.closest('tr');
     if (!tr || event.ctrlKey || event.altKey || event.metaKey) return;
-    const rows = rowsEl.rows;
     const page = Math.max(1, Math.floor(listWrap.clientHeight / Math.max(1, tr.offsetHeight)) - 1);
+    const sibling = (from, step) => {
+      let next = from;
+      do next = step > 0 ? next.nextElementSibling : next.previousElementSibling;
+      while (next && next.hidden);
+      return next;
+    };
     let target = null;
     switch (event.key) {
       case 'Enter': event.preventDefault(); openCard(Number(tr.dataset.row)); return;
-      case 'ArrowDown': target = tr.nextElementSibling; break;
-      case 'ArrowUp': target = tr.previousElementSibling; break;
-      case 'Home': target = rows[0]; break;
-      case 'End': target = rows[rows.length - 1]; break;
-      case 'PageDown': target = rows[Math.min(rows.length - 1, tr.sectionRowIndex + page)]; break;
-      case 'PageUp': target = rows[Math.max(0, tr.sectionRowIndex - page)]; break;
-      default: return;
+      case 'Escape':
+        // Escape in the list clears the filter, as in the filter line.
+        if (filterEl.value === '') return;
+        event.preventDefault();
+        setFilterText('');
+        return;
+      case 'ArrowDown': target = sibling(tr, +1); break;
+      case 'ArrowUp': target = sibling(tr, -1); break;
+      default: {
+        const rows = visibleRows();
+        const at = Math.max(0, rows.indexOf(tr));
+        switch (event.key) {
+          case 'Home': target = rows[0]; break;
+          case 'End': target = rows[rows.length - 1]; break;
+          case 'PageDown': target = rows[Math.min(rows.length - 1, at + page)]; break;
+          case 'PageUp': target = rows[Math.max(0, at - page)]; break;
+          default: return;
+        }
+      }
     }
     event.preventDefault();
     focusRow(target);
+  });
+
+  // ---------------------------------------------------------------- filter
+
+  // The filter line: the core parses it as typed, the list narrows at once.
+  // A line that is not a filter shows every row, is marked, and says why
+  // (in the status bar, its description and its tooltip).
+  const filterHelp = core.filterHelp();
+  $('filter-help-text').textContent = filterHelp;
+  filterEl.title = filterHelp;
+  let filterError = '';
+  let statusBeforeError = '';
+
+  function applyFilter() {
+    const state = core.setFilter(filterEl.value);
+    if (!state.valid) {
+      if (!filterError) statusBeforeError = statusEl.textContent;
+      filterError = state.error;
+      statusEl.textContent = state.error;
+      filterEl.setAttribute('aria-invalid', 'true');
+      filterEl.setAttribute('aria-describedby', 'status');
+      filterEl.title = `${state.error}\n\n${filterHelp}`;
+    } else {
+      if (filterError && statusEl.textContent === filterError) statusEl.textContent = statusBeforeError;
+      filterError = '';
+      filterEl.removeAttribute('aria-invalid');
+      filterEl.removeAttribute('aria-describedby');
+      filterEl.title = filterHelp;
+    }
+    showFiltered();
+  }
+
+  function setFilterText(text) {
+    filterEl.value = text;
+    applyFilter();
+  }
+
+  // Back from the filter line to the list: the row it left, if still shown.
+  function leaveFilter() {
+    const row = rowsEl.querySelector('tr[tabindex="0"]:not([hidden])') || rowsEl.querySelector('tr:not([hidden])');
+    if (row) focusRow(row);
+  }
+
+  filterEl.addEventListener('input', applyFilter);
+  filterEl.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+    switch (event.key) {
+      case 'Escape':
+        // Escape clears the line; on an empty line it goes back to the list.
+        if (filterEl.value !== '') setFilterText('');
+        else leaveFilter();
+        break;
+      case 'Enter':
+      case 'ArrowDown':
+        leaveFilter();
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  });
+
+  function focusFilter() {
+    filterEl.focus();
+    filterEl.select();
+  }
+
+  $('filter-help-button').addEventListener('click', () => {
+    if (!anyDialogOpen()) runDialog($('filter-help'), $('filter-help').querySelector('button'));
   });
 
   function setLoaded(loaded) {
@@ -423,7 +579,7 @@
       };
       document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
     }));
-    focusRow(rowsEl.firstElementChild);
+    focusRow(rowsEl.querySelector("tr:not([hidden])"));
   }
 
   function chooseSlot() {
@@ -567,6 +723,11 @@
     let command = null;
     if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];
     else if (event.altKey && !event.ctrlKey) command = ALT_KEYS[key];
+    if (event.ctrlKey && !event.altKey && key === 'f') {
+      event.preventDefault();
+      focusFilter();
+      return;
+    }
     if (!command) return;
     // Ctrl+A selects the text of a text field as usual.
     if (command === 'about' && event.target.matches && event.target.matches('input, textarea')) return;

@@ -7,6 +7,7 @@
 #include "columns.h"
 #include "messages.h"
 #include "officer_card.h"
+#include "officer_filter.h"
 #include "officer_list.h"
 #include "officer_search.h"
 #include "quiz.h"
@@ -31,8 +32,9 @@ constexpr char kFolder[] = "/game";
 
 // The state the window holds for the whole run.
 struct Viewer {
-  velo::OfficerList list;  // rows, sort directions, the save's path, slot and year
-  bool loaded = false;     // set by a successful Open, cleared by a failed one
+  velo::OfficerList list;    // rows, sort directions, the save's path, slot and year
+  bool loaded = false;       // set by a successful Open, cleared by a failed one
+  velo::OfficerFilter filter;  // the filter line as last typed; kept across loads
 };
 
 void PrepareFolder();
@@ -224,6 +226,29 @@ std::string SortBy(int column) {
   return ascending ? "ascending" : "descending";
 }
 
+// The filter line changed: parses it with the core's filter. Says whether it
+// is a filter, and why not (UTF-8) when it is not.
+val SetFilter(const std::string& utf8) {
+  Viewer& v = TheViewer();
+  v.filter = velo::OfficerFilter(utf8);
+  val out = val::object();
+  out.set("valid", v.filter.isValid());
+  out.set("empty", v.filter.isEmpty());
+  out.set("error", v.filter.error());
+  return out;
+}
+
+// The rows the filter lets through, as indexes of the list in its current
+// order; null when every row is shown (no filter, or a line that is not one).
+val ShownRows() {
+  const Viewer& v = TheViewer();
+  if (!v.filter.isValid() || v.filter.isEmpty()) return val::null();
+  const std::vector<int> shown = v.filter.matchingRows(v.list.rows());
+  return val(emscripten::typed_memory_view(shown.size(), shown.data())).call<val>("slice");
+}
+
+std::string FilterHelp() { return velo::kOfficerFilterHelp; }
+
 val CardObject(const velo::OfficerCard& card) {
   val out = val::object();
   for (const velo::CardField& field : velo::CardFields) out.set(field.key, Utf8(field.Of(card)));
@@ -346,6 +371,9 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("rowsHtml", &RowsHtml);
   emscripten::function("sortBy", &SortBy);
   emscripten::function("rowCard", &RowCard);
+  emscripten::function("setFilter", &SetFilter);
+  emscripten::function("shownRows", &ShownRows);
+  emscripten::function("filterHelp", &FilterHelp);
   emscripten::function("find", &Find);
   emscripten::function("treasures", &Treasures);
   emscripten::function("quiz", &Quiz);
