@@ -241,40 +241,47 @@
   // The filter's verdict on the list in its current order: which rows pass
   // (null: every row), as the core's filter decides.
   let shownMask = null;
-  let shownCount = 0;
+  let listSize = 0;  // the rows of the list, also those not yet in the table
   function computeShown() {
     const shown = core.shownRows();
     shownMask = null;
-    shownCount = rowTexts.length;
+    let shownCount = listSize;
     if (shown) {
-      shownMask = new Uint8Array(rowTexts.length);
+      shownMask = new Uint8Array(listSize);
       for (const row of shown) shownMask[row] = 1;
       shownCount = shown.length;
     }
-    countEl.textContent = `${shownCount} / ${rowTexts.length}명`;
+    countEl.textContent = `${shownCount} / ${listSize}명`;
   }
+  // Rows [from, to) of the list as the core gives them, one string each. The
+  // core escapes every text, so "</tr>" only ever ends a row.
+  const rowsOf = (from, to) => {
+    const html = core.rowsHtml(from, to);
+    return html ? html.split('</tr>').slice(0, -1) : [];
+  };
   // A row's HTML, hidden when the filter does not let it through.
   const rowHtml = (k) => (shownMask && !shownMask[k] ? rowTexts[k].replace('<tr ', '<tr hidden ') : rowTexts[k]);
 
   function renderRows(onComplete) {
     const generation = ++renderGeneration;
     timing.html0 = performance.now();
-    const html = core.rowsHtml();
-    timing.html1 = performance.now();
-    // The core escapes every text, so "</tr>" only ever ends a row.
-    rowTexts = html ? html.split('</tr>').slice(0, -1) : [];
+    listSize = core.rowCount();
     computeShown();
-    // A row is about 1.5 rem high; the estimate only needs to be generous.
-    // While filtering, the first part holds that many rows that are shown.
+    // The rows that fill the list's box, from where the box begins: a row is
+    // about 1.45 rem high, and the header row gives a row to spare. While
+    // filtering, the first part holds that many rows that are shown.
     const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    const screenful = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
-    let firstCount = Math.min(rowTexts.length, screenful);
+    const listTop = (listWrap.hidden ? $('main') : listWrap).getBoundingClientRect().top;
+    const screenful = Math.max(FIRST_CHUNK_MIN, Math.ceil((window.innerHeight - listTop) / (1.4 * remPx)) + 1);
+    let firstCount = Math.min(listSize, screenful);
     if (shownMask) {
-      for (let seen = 0, k = 0; k < rowTexts.length; ++k) {
-        if (shownMask[k] && ++seen >= screenful) { firstCount = k + 1; break; }
+      for (let seen = 0, k = 0; k < listSize; ++k) {
         firstCount = k + 1;
+        if (shownMask[k] && ++seen >= screenful) break;
       }
     }
+    rowTexts = rowsOf(0, firstCount);
+    timing.html1 = performance.now();
     const joined = (from, to) => {
       const parts = [];
       for (let k = from; k < to; ++k) parts.push(rowHtml(k), '</tr>');
@@ -294,17 +301,18 @@
       timing.complete = performance.now();
       if (onComplete) onComplete();
     };
-    if (next >= rowTexts.length) {
+    if (next >= listSize) {
       complete();
       return;
     }
     tableEl.setAttribute('aria-busy', 'true');
     const addMore = () => {
       if (generation !== renderGeneration) return;
-      const to = Math.min(rowTexts.length, next + LATER_CHUNK);
+      if (rowTexts.length < listSize) rowTexts = rowTexts.concat(rowsOf(rowTexts.length, listSize));
+      const to = Math.min(listSize, next + LATER_CHUNK);
       rowsEl.insertAdjacentHTML('beforeend', joined(next, to));
       next = to;
-      if (next < rowTexts.length) afterNextPaint(addMore);
+      if (next < listSize) afterNextPaint(addMore);
       else complete();
     };
     afterNextPaint(addMore);
@@ -314,8 +322,7 @@
   // moved into that order rather than parsed again, matched by their cells
   // (rows with equal cells are interchangeable); each gets its new index.
   function showSorted() {
-    const html = core.rowsHtml();
-    const sorted = html ? html.split('</tr>').slice(0, -1) : [];
+    const sorted = rowsOf(0, listSize);
     const cells = (rowHtml) => rowHtml.slice(rowHtml.indexOf('>') + 1);
     const shown = rowsEl.rows;
     const byCells = new Map();
@@ -339,7 +346,7 @@
     if (ordered.length === sorted.length) {
       rowsEl.replaceChildren(...ordered);
     } else {
-      rowsEl.innerHTML = html;  // not all rows shown yet: the whole list at once
+      rowsEl.innerHTML = sorted.map((row) => `${row}</tr>`).join('');  // not all rows shown yet: the whole list at once
     }
     tableEl.removeAttribute('aria-busy');
     rowTexts = sorted;
@@ -536,34 +543,41 @@
     }
     await rescanFolder();
     for (const name of SLOT_NAMES) await refresh(name, false);
-    const name = await chooseSlot();
-    if (name === null) return;
-    await openSlot(name);
-  }
-
-  // Reads the chosen file whole and loads it (the figure of the page's
-  // benchmark runs from here to the painted list).
-  async function openSlot(name) {
-    const started = performance.now();
-    let result;
-    try {
-      const bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
-      timing.read = performance.now();
-      // Search, catalog and the other slot commands read the file again
-      // into the folder when they run.
-      result = core.openBytes(name, bytes);
-    } catch {
-      core.removeFile(name);
-      result = core.openFile(name);
-    }
-    if (result.result === -2) await showMessage(msg.notASave);
-    if (result.result !== 0) {
+    const opened = await chooseSlot();
+    if (opened === null) return;
+    if (opened.result === -2) await showMessage(msg.notASave);
+    if (opened.result !== 0) {
       setTitle(msg.openErrorTitle);
       setLoaded(false);
       return;
     }
-    // The benchmark's figures: the first screen painted, and every row in
-    // place and painted.
+    focusRow(rowsEl.querySelector('tr:not([hidden])'));
+  }
+
+  // Reads the chosen file whole and loads it; a save that loads is shown.
+  // This runs while the chooser is still open, and the chooser closes in the
+  // task that puts the rows in, so that one frame both closes it and paints
+  // the list. The figures of the page's benchmark run from the read to the
+  // first screen painted and to every row in place and painted.
+  async function openSlot(name) {
+    const started = performance.now();
+    let bytes = null;
+    try {
+      bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
+    } catch {
+      bytes = null;
+    }
+    timing.read = performance.now();
+    let result;
+    if (bytes) {
+      // Search, catalog and the other slot commands read the file again
+      // into the folder when they run.
+      result = core.openBytes(name, bytes);
+    } else {
+      core.removeFile(name);
+      result = core.openFile(name);
+    }
+    if (result.result !== 0) return result;
     let firstPainted = 0;
     const generation = renderGeneration + 1;
     afterNextPaint(() => { firstPainted = performance.now(); });
@@ -579,15 +593,20 @@
       };
       document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
     }));
-    focusRow(rowsEl.querySelector("tr:not([hidden])"));
+    return result;
   }
 
+  // The slot chooser. Resolves with the load's result of the slot chosen, or
+  // null when it was closed without one.
   function chooseSlot() {
     const dialog = $('chooser');
     const box = $('slots');
     box.textContent = '';
     let firstEnabled = null;
-    let chosen = null;
+    let opening = null;
+    // Once a slot is being read, the chooser waits for it.
+    const holdOpen = (event) => { if (opening) event.preventDefault(); };
+    dialog.addEventListener('cancel', holdOpen);
     for (const slot of core.slotList()) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -602,14 +621,19 @@
         button.disabled = true;
       } else {
         firstEnabled = firstEnabled || button;
-        button.addEventListener('click', () => {
-          chosen = slot.file;
+        button.addEventListener('click', async () => {
+          if (opening) return;
+          opening = openSlot(slot.file);
+          await opening.catch(() => null);
           dialog.close('ok');
         });
       }
       box.appendChild(button);
     }
-    return runDialog(dialog, firstEnabled).then(() => chosen);
+    return runDialog(dialog, firstEnabled).then(() => {
+      dialog.removeEventListener('cancel', holdOpen);
+      return opening;
+    });
   }
 
   async function stepCommand(step) {

@@ -18,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -170,6 +171,8 @@ val Reload() {
   return LoadResult(result, title);
 }
 
+int RowCount() { return TheViewer().list.rowCount(); }
+
 std::string CurrentFile() { return TheViewer().list.path(); }
 bool IsLoaded() { return TheViewer().loaded; }
 
@@ -197,13 +200,17 @@ void AppendEscaped(std::string& out, const std::string& text) {
   }
 }
 
-// The whole list as table rows in one string, texts escaped: the page sets it
-// in one go. Each row carries its index for the card.
-std::string RowsHtml() {
+// Rows [from, to) of the list (clamped to it) as table rows in one string,
+// texts escaped, so that the page sets many rows in one go. Each row carries
+// its index for the card.
+std::string RowsHtml(int from, int to) {
   const velo::TextStore& rows = TheViewer().list.rows();
+  from = std::max(from, 0);
+  to = std::min(to, rows.RowCount());
   std::string html;
-  html.reserve(static_cast<std::size_t>(rows.RowCount()) * 700);
-  for (int r = 0; r < rows.RowCount(); ++r) {
+  if (from >= to) return html;
+  html.reserve(static_cast<std::size_t>(to - from) * 700);
+  for (int r = from; r < to; ++r) {
     html += "<tr tabindex=\"-1\" data-row=\"";
     html += std::to_string(r);
     html += "\">";
@@ -365,6 +372,7 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("step", &Step);
   emscripten::function("reload", &Reload);
   emscripten::function("currentFile", &CurrentFile);
+  emscripten::function("rowCount", &RowCount);
   emscripten::function("isLoaded", &IsLoaded);
   emscripten::function("columnHeaders", &ColumnHeaders);
   emscripten::function("columnWidths", &ColumnWidths);

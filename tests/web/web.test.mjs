@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, removeSaves, startBrowser, writeSaves,
+  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser, writeSaves,
 } from './browser.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
@@ -112,8 +112,8 @@ describe('officer list', () => {
       for (const { name, clicks } of clickCases) {
         await t.test(`${file}: ${name}`, async () => {
           // Reload gives the save's own order and fresh directions.
-          await page.keyboard.press('Control+R');
-          await page.waitForFunction(() => !document.querySelector('#officers th[aria-sort]'));
+          await reloadList(page);
+          assert.equal(await page.locator('#officers th[aria-sort]').count(), 0);
           for (const column of clicks) await page.locator('#officers thead th').nth(column).getByRole('button').click();
           assert.deepEqual((await readList(page)).rows, listExport(file, clicks).rows);
         });
@@ -217,8 +217,8 @@ describe('filter', () => {
       // Every officer keeps its row; the others are only hidden.
       assert.deepEqual((await readList(page)).rows, all);
       // A new load keeps the filter.
-      await page.keyboard.press('Control+R');
-      await page.waitForFunction(() => !document.querySelector('#officers[aria-busy]'));
+      await reloadList(page);
+      await readList(page);  // every row in
       assert.deepEqual(await readShown(page), expected);
     });
   }
