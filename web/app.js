@@ -36,7 +36,7 @@
   }
   setTitle(`${msg.docName} - ${msg.windowTitle}`);
   statusEl.textContent = msg.idle;
-  $('count').textContent = '0 / 0명';
+  countEl.textContent = '0 / 0명';
   $('about-title').textContent = msg.appTitle;
   $('about-version').textContent = msg.versionText;
 

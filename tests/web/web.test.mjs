@@ -296,7 +296,7 @@ describe('filter', () => {
     assert.deepEqual([card.Place, card.Age, card.MaxAbility2], [cells[3], cells[4], cells[15]]);
   });
 
-  test('Ctrl+F and the help button; the help gives the syntax', async () => {
+  test('the help button shows the syntax that the tooltip gives', async () => {
     const page = await pageWithSlot('Saveda01.s6');
     await page.getByRole('button', { name: '거르기 도움말' }).click();
     const help = dialog(page, '장수 거르기');
