@@ -12,6 +12,8 @@
   const statusEl = $('status');
   const listWrap = $('list-wrap');
   const rowsEl = $('rows');
+  const filterEl = $('filter');
+  const countEl = $('count');
   const headersEl = $('headers');
   const commands = {
     folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
@@ -34,6 +36,7 @@
   }
   setTitle(`${msg.docName} - ${msg.windowTitle}`);
   statusEl.textContent = msg.idle;
+  countEl.textContent = '0 / 0명';
   $('about-title').textContent = msg.appTitle;
   $('about-version').textContent = msg.versionText;
 
@@ -232,43 +235,84 @@
       channel.port2.postMessage(null);
     });
   }
-  let rowTexts = [];  // the rows' HTML as the core gave it, in the order shown
+  let rowTexts = [];  // the rows' HTML as the core gave it, in the list's order
   const tableEl = $('officers');
+
+  // The filter's verdict on the list in its current order: which rows pass
+  // (null: every row), as the core's filter decides.
+  let shownMask = null;
+  let listSize = 0;  // the rows of the list, also those not yet in the table
+  function computeShown() {
+    const shown = core.shownRows();
+    shownMask = null;
+    let shownCount = listSize;
+    if (shown) {
+      shownMask = new Uint8Array(listSize);
+      for (const row of shown) shownMask[row] = 1;
+      shownCount = shown.length;
+    }
+    countEl.textContent = `${shownCount} / ${listSize}명`;
+  }
+  // Rows [from, to) of the list as the core gives them, one string each. The
+  // core escapes every text, so "</tr>" only ever ends a row.
+  const rowsOf = (from, to) => {
+    const html = core.rowsHtml(from, to);
+    return html ? html.split('</tr>').slice(0, -1) : [];
+  };
+  // A row's HTML, hidden when the filter does not let it through.
+  const rowHtml = (k) => (shownMask && !shownMask[k] ? rowTexts[k].replace('<tr ', '<tr hidden ') : rowTexts[k]);
 
   function renderRows(onComplete) {
     const generation = ++renderGeneration;
     timing.html0 = performance.now();
-    const html = core.rowsHtml();
-    timing.html1 = performance.now();
-    // The core escapes every text, so "</tr>" only ever ends a row.
-    rowTexts = html ? html.split('</tr>').slice(0, -1) : [];
-    // A row is about 1.5 rem high; the estimate only needs to be generous.
+    listSize = core.rowCount();
+    computeShown();
+    // The rows that fill the list's box, from where the box begins: a row is
+    // about 1.45 rem high, and the header row gives a row to spare. While
+    // filtering, the first part holds that many rows that are shown.
     const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    const firstCount = Math.max(FIRST_CHUNK_MIN, Math.ceil(window.innerHeight / (1.4 * remPx)) + 1);
-    const joined = (from, to) => rowTexts.slice(from, to).join('</tr>') + (to > from ? '</tr>' : '');
+    const listTop = (listWrap.hidden ? $('main') : listWrap).getBoundingClientRect().top;
+    const screenful = Math.max(FIRST_CHUNK_MIN, Math.ceil((window.innerHeight - listTop) / (1.4 * remPx)) + 1);
+    let firstCount = Math.min(listSize, screenful);
+    if (shownMask) {
+      for (let seen = 0, k = 0; k < listSize; ++k) {
+        firstCount = k + 1;
+        if (shownMask[k] && ++seen >= screenful) break;
+      }
+    }
+    rowTexts = rowsOf(0, firstCount);
+    timing.html1 = performance.now();
+    const joined = (from, to) => {
+      const parts = [];
+      for (let k = from; k < to; ++k) parts.push(rowHtml(k), '</tr>');
+      return parts.join('');
+    };
+    rowsEl.classList.toggle('filtered', shownMask !== null);
     rowsEl.innerHTML = joined(0, firstCount);
     timing.dom = performance.now();
-    const first = rowsEl.firstElementChild;
-    if (first) first.tabIndex = 0;
+    markStripes();
+    resetRovingRow();
     listWrap.hidden = false;
     $('start').hidden = true;
     let next = firstCount;
     const complete = () => {
+      markStripes();
       tableEl.removeAttribute('aria-busy');
       timing.complete = performance.now();
       if (onComplete) onComplete();
     };
-    if (next >= rowTexts.length) {
+    if (next >= listSize) {
       complete();
       return;
     }
     tableEl.setAttribute('aria-busy', 'true');
     const addMore = () => {
       if (generation !== renderGeneration) return;
-      const to = Math.min(rowTexts.length, next + LATER_CHUNK);
+      if (rowTexts.length < listSize) rowTexts = rowTexts.concat(rowsOf(rowTexts.length, listSize));
+      const to = Math.min(listSize, next + LATER_CHUNK);
       rowsEl.insertAdjacentHTML('beforeend', joined(next, to));
       next = to;
-      if (next < rowTexts.length) afterNextPaint(addMore);
+      if (next < listSize) afterNextPaint(addMore);
       else complete();
     };
     afterNextPaint(addMore);
@@ -278,8 +322,7 @@
   // moved into that order rather than parsed again, matched by their cells
   // (rows with equal cells are interchangeable); each gets its new index.
   function showSorted() {
-    const html = core.rowsHtml();
-    const sorted = html ? html.split('</tr>').slice(0, -1) : [];
+    const sorted = rowsOf(0, listSize);
     const cells = (rowHtml) => rowHtml.slice(rowHtml.indexOf('>') + 1);
     const shown = rowsEl.rows;
     const byCells = new Map();
@@ -303,11 +346,45 @@
     if (ordered.length === sorted.length) {
       rowsEl.replaceChildren(...ordered);
     } else {
-      rowsEl.innerHTML = html;  // not all rows shown yet: the whole list at once
+      rowsEl.innerHTML = sorted.map((row) => `${row}</tr>`).join('');  // not all rows shown yet: the whole list at once
     }
     tableEl.removeAttribute('aria-busy');
     rowTexts = sorted;
-    const first = rowsEl.firstElementChild;
+    showFiltered();
+    resetRovingRow();
+  }
+
+  // The rows shown, in the list's order.
+  const visibleRows = () => Array.prototype.filter.call(rowsEl.rows, (tr) => !tr.hidden);
+
+  // While filtering, stripes go on every second row shown.
+  function markStripes() {
+    if (!shownMask) return;
+    let odd = false;
+    for (const tr of rowsEl.rows) {
+      if (tr.hidden) continue;
+      tr.classList.toggle('alt', odd);
+      odd = !odd;
+    }
+  }
+
+  // The filter or the order changed: each row is shown or hidden as the
+  // core's filter says, and the count follows.
+  function showFiltered() {
+    computeShown();
+    rowsEl.classList.toggle('filtered', shownMask !== null);
+    for (const tr of rowsEl.rows) {
+      const hidden = shownMask !== null && !shownMask[Number(tr.dataset.row)];
+      if (tr.hidden !== hidden) tr.hidden = hidden;
+    }
+    markStripes();
+    if (!rowsEl.querySelector('tr[tabindex="0"]:not([hidden])')) resetRovingRow();
+  }
+
+  // The row that Tab reaches in the list: the first one shown.
+  function resetRovingRow() {
+    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
+    const first = rowsEl.querySelector('tr:not([hidden])');
     if (first) first.tabIndex = 0;
   }
 
@@ -318,7 +395,7 @@
     resetSortMarks();
     if (direction) headersEl.children[column].setAttribute('aria-sort', direction);
     showSorted();
-    if (focusedRow) focusRow(rowsEl.firstElementChild);
+    if (focusedRow) focusRow(rowsEl.querySelector("tr:not([hidden])"));
   }
 
   function focusRow(tr) {
@@ -339,21 +416,107 @@
   rowsEl.addEventListener('keydown', (event) => {
     const tr = event.target.closest('tr');
     if (!tr || event.ctrlKey || event.altKey || event.metaKey) return;
-    const rows = rowsEl.rows;
     const page = Math.max(1, Math.floor(listWrap.clientHeight / Math.max(1, tr.offsetHeight)) - 1);
+    const sibling = (from, step) => {
+      let next = from;
+      do next = step > 0 ? next.nextElementSibling : next.previousElementSibling;
+      while (next && next.hidden);
+      return next;
+    };
     let target = null;
     switch (event.key) {
       case 'Enter': event.preventDefault(); openCard(Number(tr.dataset.row)); return;
-      case 'ArrowDown': target = tr.nextElementSibling; break;
-      case 'ArrowUp': target = tr.previousElementSibling; break;
-      case 'Home': target = rows[0]; break;
-      case 'End': target = rows[rows.length - 1]; break;
-      case 'PageDown': target = rows[Math.min(rows.length - 1, tr.sectionRowIndex + page)]; break;
-      case 'PageUp': target = rows[Math.max(0, tr.sectionRowIndex - page)]; break;
-      default: return;
+      case 'Escape':
+        // Escape in the list clears the filter, as in the filter line.
+        if (filterEl.value === '') return;
+        event.preventDefault();
+        setFilterText('');
+        return;
+      case 'ArrowDown': target = sibling(tr, +1); break;
+      case 'ArrowUp': target = sibling(tr, -1); break;
+      default: {
+        const rows = visibleRows();
+        const at = Math.max(0, rows.indexOf(tr));
+        switch (event.key) {
+          case 'Home': target = rows[0]; break;
+          case 'End': target = rows[rows.length - 1]; break;
+          case 'PageDown': target = rows[Math.min(rows.length - 1, at + page)]; break;
+          case 'PageUp': target = rows[Math.max(0, at - page)]; break;
+          default: return;
+        }
+      }
     }
     event.preventDefault();
     focusRow(target);
+  });
+
+  // ---------------------------------------------------------------- filter
+
+  // The filter line: the core parses it as typed, the list narrows at once.
+  // A line that is not a filter shows every row, is marked, and says why
+  // (in the status bar, its description and its tooltip).
+  const filterHelp = core.filterHelp();
+  $('filter-help-text').textContent = filterHelp;
+  filterEl.title = filterHelp;
+  let filterError = '';
+  let statusBeforeError = '';
+
+  function applyFilter() {
+    const state = core.setFilter(filterEl.value);
+    if (!state.valid) {
+      if (!filterError) statusBeforeError = statusEl.textContent;
+      filterError = state.error;
+      statusEl.textContent = state.error;
+      filterEl.setAttribute('aria-invalid', 'true');
+      filterEl.setAttribute('aria-describedby', 'status');
+      filterEl.title = `${state.error}\n\n${filterHelp}`;
+    } else {
+      if (filterError && statusEl.textContent === filterError) statusEl.textContent = statusBeforeError;
+      filterError = '';
+      filterEl.removeAttribute('aria-invalid');
+      filterEl.removeAttribute('aria-describedby');
+      filterEl.title = filterHelp;
+    }
+    showFiltered();
+  }
+
+  function setFilterText(text) {
+    filterEl.value = text;
+    applyFilter();
+  }
+
+  // Back from the filter line to the list: the row it left, if still shown.
+  function leaveFilter() {
+    const row = rowsEl.querySelector('tr[tabindex="0"]:not([hidden])') || rowsEl.querySelector('tr:not([hidden])');
+    if (row) focusRow(row);
+  }
+
+  filterEl.addEventListener('input', applyFilter);
+  filterEl.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+    switch (event.key) {
+      case 'Escape':
+        // Escape clears the line; on an empty line it goes back to the list.
+        if (filterEl.value !== '') setFilterText('');
+        else leaveFilter();
+        break;
+      case 'Enter':
+      case 'ArrowDown':
+        leaveFilter();
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  });
+
+  function focusFilter() {
+    filterEl.focus();
+    filterEl.select();
+  }
+
+  $('filter-help-button').addEventListener('click', () => {
+    if (!anyDialogOpen()) runDialog($('filter-help'), $('filter-help').querySelector('button'));
   });
 
   function setLoaded(loaded) {
@@ -380,34 +543,41 @@
     }
     await rescanFolder();
     for (const name of SLOT_NAMES) await refresh(name, false);
-    const name = await chooseSlot();
-    if (name === null) return;
-    await openSlot(name);
-  }
-
-  // Reads the chosen file whole and loads it (the figure of the page's
-  // benchmark runs from here to the painted list).
-  async function openSlot(name) {
-    const started = performance.now();
-    let result;
-    try {
-      const bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
-      timing.read = performance.now();
-      // Search, catalog and the other slot commands read the file again
-      // into the folder when they run.
-      result = core.openBytes(name, bytes);
-    } catch {
-      core.removeFile(name);
-      result = core.openFile(name);
-    }
-    if (result.result === -2) await showMessage(msg.notASave);
-    if (result.result !== 0) {
+    const opened = await chooseSlot();
+    if (opened === null) return;
+    if (opened.result === -2) await showMessage(msg.notASave);
+    if (opened.result !== 0) {
       setTitle(msg.openErrorTitle);
       setLoaded(false);
       return;
     }
-    // The benchmark's figures: the first screen painted, and every row in
-    // place and painted.
+    focusRow(rowsEl.querySelector('tr:not([hidden])'));
+  }
+
+  // Reads the chosen file whole and loads it; a save that loads is shown.
+  // This runs while the chooser is still open, and the chooser closes in the
+  // task that puts the rows in, so that one frame both closes it and paints
+  // the list. The figures of the page's benchmark run from the read to the
+  // first screen painted and to every row in place and painted.
+  async function openSlot(name) {
+    const started = performance.now();
+    let bytes = null;
+    try {
+      bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
+    } catch {
+      bytes = null;
+    }
+    timing.read = performance.now();
+    let result;
+    if (bytes) {
+      // Search, catalog and the other slot commands read the file again
+      // into the folder when they run.
+      result = core.openBytes(name, bytes);
+    } else {
+      core.removeFile(name);
+      result = core.openFile(name);
+    }
+    if (result.result !== 0) return result;
     let firstPainted = 0;
     const generation = renderGeneration + 1;
     afterNextPaint(() => { firstPainted = performance.now(); });
@@ -423,15 +593,20 @@
       };
       document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
     }));
-    focusRow(rowsEl.firstElementChild);
+    return result;
   }
 
+  // The slot chooser. Resolves with the load's result of the slot chosen, or
+  // null when it was closed without one.
   function chooseSlot() {
     const dialog = $('chooser');
     const box = $('slots');
     box.textContent = '';
     let firstEnabled = null;
-    let chosen = null;
+    let opening = null;
+    // Once a slot is being read, the chooser waits for it.
+    const holdOpen = (event) => { if (opening) event.preventDefault(); };
+    dialog.addEventListener('cancel', holdOpen);
     for (const slot of core.slotList()) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -446,14 +621,19 @@
         button.disabled = true;
       } else {
         firstEnabled = firstEnabled || button;
-        button.addEventListener('click', () => {
-          chosen = slot.file;
+        button.addEventListener('click', async () => {
+          if (opening) return;
+          opening = openSlot(slot.file);
+          await opening.catch(() => null);
           dialog.close('ok');
         });
       }
       box.appendChild(button);
     }
-    return runDialog(dialog, firstEnabled).then(() => chosen);
+    return runDialog(dialog, firstEnabled).then(() => {
+      dialog.removeEventListener('cancel', holdOpen);
+      return opening;
+    });
   }
 
   async function stepCommand(step) {
@@ -567,6 +747,11 @@
     let command = null;
     if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];
     else if (event.altKey && !event.ctrlKey) command = ALT_KEYS[key];
+    if (event.ctrlKey && !event.altKey && key === 'f') {
+      event.preventDefault();
+      focusFilter();
+      return;
+    }
     if (!command) return;
     // Ctrl+A selects the text of a text field as usual.
     if (command === 'about' && event.target.matches && event.target.matches('input, textarea')) return;

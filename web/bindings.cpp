@@ -7,6 +7,7 @@
 #include "columns.h"
 #include "messages.h"
 #include "officer_card.h"
+#include "officer_filter.h"
 #include "officer_list.h"
 #include "officer_search.h"
 #include "quiz.h"
@@ -17,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,8 +33,9 @@ constexpr char kFolder[] = "/game";
 
 // The state the window holds for the whole run.
 struct Viewer {
-  velo::OfficerList list;  // rows, sort directions, the save's path, slot and year
-  bool loaded = false;     // set by a successful Open, cleared by a failed one
+  velo::OfficerList list;    // rows, sort directions, the save's path, slot and year
+  bool loaded = false;       // set by a successful Open, cleared by a failed one
+  velo::OfficerFilter filter;  // the filter line as last typed; kept across loads
 };
 
 void PrepareFolder();
@@ -168,6 +171,8 @@ val Reload() {
   return LoadResult(result, title);
 }
 
+int RowCount() { return TheViewer().list.rowCount(); }
+
 std::string CurrentFile() { return TheViewer().list.path(); }
 bool IsLoaded() { return TheViewer().loaded; }
 
@@ -195,13 +200,17 @@ void AppendEscaped(std::string& out, const std::string& text) {
   }
 }
 
-// The whole list as table rows in one string, texts escaped: the page sets it
-// in one go. Each row carries its index for the card.
-std::string RowsHtml() {
+// Rows [from, to) of the list (clamped to it) as table rows in one string,
+// texts escaped, so that the page sets many rows in one go. Each row carries
+// its index for the card.
+std::string RowsHtml(int from, int to) {
   const velo::TextStore& rows = TheViewer().list.rows();
+  from = std::max(from, 0);
+  to = std::min(to, rows.RowCount());
   std::string html;
-  html.reserve(static_cast<std::size_t>(rows.RowCount()) * 700);
-  for (int r = 0; r < rows.RowCount(); ++r) {
+  if (from >= to) return html;
+  html.reserve(static_cast<std::size_t>(to - from) * 700);
+  for (int r = from; r < to; ++r) {
     html += "<tr tabindex=\"-1\" data-row=\"";
     html += std::to_string(r);
     html += "\">";
@@ -223,6 +232,29 @@ std::string SortBy(int column) {
   v.list.clickColumn(column);
   return ascending ? "ascending" : "descending";
 }
+
+// The filter line changed: parses it with the core's filter. Says whether it
+// is a filter, and why not (UTF-8) when it is not.
+val SetFilter(const std::string& utf8) {
+  Viewer& v = TheViewer();
+  v.filter = velo::OfficerFilter(utf8);
+  val out = val::object();
+  out.set("valid", v.filter.isValid());
+  out.set("empty", v.filter.isEmpty());
+  out.set("error", v.filter.error());
+  return out;
+}
+
+// The rows the filter lets through, as indexes of the list in its current
+// order; null when every row is shown (no filter, or a line that is not one).
+val ShownRows() {
+  const Viewer& v = TheViewer();
+  if (!v.filter.isValid() || v.filter.isEmpty()) return val::null();
+  const std::vector<int> shown = v.filter.matchingRows(v.list.rows());
+  return val(emscripten::typed_memory_view(shown.size(), shown.data())).call<val>("slice");
+}
+
+std::string FilterHelp() { return velo::kOfficerFilterHelp; }
 
 val CardObject(const velo::OfficerCard& card) {
   val out = val::object();
@@ -340,12 +372,16 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("step", &Step);
   emscripten::function("reload", &Reload);
   emscripten::function("currentFile", &CurrentFile);
+  emscripten::function("rowCount", &RowCount);
   emscripten::function("isLoaded", &IsLoaded);
   emscripten::function("columnHeaders", &ColumnHeaders);
   emscripten::function("columnWidths", &ColumnWidths);
   emscripten::function("rowsHtml", &RowsHtml);
   emscripten::function("sortBy", &SortBy);
   emscripten::function("rowCard", &RowCard);
+  emscripten::function("setFilter", &SetFilter);
+  emscripten::function("shownRows", &ShownRows);
+  emscripten::function("filterHelp", &FilterHelp);
   emscripten::function("find", &Find);
   emscripten::function("treasures", &Treasures);
   emscripten::function("quiz", &Quiz);

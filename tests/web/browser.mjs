@@ -73,14 +73,14 @@ export async function startBrowser() {
 export const pageUrl = () => pathToFileURL(pagePath).href;
 
 // A new tab with the page loaded from disk, its core started.
-export async function openPage(browser, { colorScheme = 'light', viewport } = {}) {
+export async function openPage(browser, { colorScheme = 'light', viewport, url = pageUrl() } = {}) {
   const page = await browser.context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await page.emulateMedia({ colorScheme });
   if (viewport) await page.setViewportSize(viewport);
-  await page.goto(pageUrl());
+  await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   page.errors = errors;
   return page;
@@ -96,6 +96,14 @@ export async function readList(page) {
     rows: Array.from(document.querySelector('#officers').tBodies[0].rows,
       (tr) => Array.from(tr.cells, (td) => td.textContent)),
   }));
+}
+
+// Ctrl+R, and the wait until the reloaded list has replaced the one shown
+// (its rows are new elements).
+export async function reloadList(page) {
+  await page.evaluate(() => document.querySelector('#rows tr')?.setAttribute('data-before-reload', ''));
+  await page.keyboard.press('Control+R');
+  await page.waitForFunction(() => !document.querySelector('#rows tr[data-before-reload]'));
 }
 
 // The texts of the card dialog, by the export's field names.

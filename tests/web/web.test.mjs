@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, removeSaves, startBrowser, writeSaves,
+  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser, writeSaves,
 } from './browser.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
@@ -112,8 +112,8 @@ describe('officer list', () => {
       for (const { name, clicks } of clickCases) {
         await t.test(`${file}: ${name}`, async () => {
           // Reload gives the save's own order and fresh directions.
-          await page.keyboard.press('Control+R');
-          await page.waitForFunction(() => !document.querySelector('#officers th[aria-sort]'));
+          await reloadList(page);
+          assert.equal(await page.locator('#officers th[aria-sort]').count(), 0);
           for (const column of clicks) await page.locator('#officers thead th').nth(column).getByRole('button').click();
           assert.deepEqual((await readList(page)).rows, listExport(file, clicks).rows);
         });
@@ -183,6 +183,128 @@ describe('cards', () => {
     await page.keyboard.press('Enter');
     await card.waitFor();
     await check(rows.length - 1);
+  });
+});
+
+describe('filter', () => {
+  // The two questions of the filter's help, with the rule each states, applied
+  // to the export's rows: a word is looked for inside 성명, 자, 꿈 and 소재;
+  // 최고무력 is the column of the maximum 무력.
+  const questions = [
+    { name: 'a word alone', text: '양양', passes: (cells) => cells.slice(0, 4).some((c) => c.includes('양양')) },
+    { name: 'a comparison of a maximum ability', text: '최고무력>=90', passes: (cells) => Number(cells[15]) >= 90 },
+  ];
+  const FULL = 'Saveda10.s6';
+  const readShown = (page) => page.evaluate(() =>
+    Array.from(document.querySelectorAll('#rows tr:not([hidden])'), (tr) => Array.from(tr.cells, (td) => td.textContent)));
+  const count = (page) => page.locator('#count').textContent();
+  // Typed with real keys, after Ctrl+F.
+  async function typeFilter(page, text) {
+    await page.keyboard.press('Control+F');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'filter');
+    await page.keyboard.type(text);
+  }
+
+  for (const { name, text, passes } of questions) {
+    test(`${name} (${text}) shows the rows the rule picks, in the list's order`, async () => {
+      const page = await pageWithSlot(FULL);
+      const all = listExport(FULL).rows;
+      const expected = all.filter(passes);
+      assert.ok(expected.length > 0 && expected.length < all.length, `${expected.length} of ${all.length}`);
+      await typeFilter(page, text);
+      assert.deepEqual(await readShown(page), expected);
+      assert.equal(await count(page), `${expected.length} / ${all.length}명`);
+      // Every officer keeps its row; the others are only hidden.
+      assert.deepEqual((await readList(page)).rows, all);
+      // A new load keeps the filter.
+      await reloadList(page);
+      await readList(page);  // every row in
+      assert.deepEqual(await readShown(page), expected);
+    });
+  }
+
+  test('a line that is not a filter shows every row, is marked and says why', async () => {
+    const page = await pageWithSlot(FULL);
+    const all = listExport(FULL).rows;
+    await typeFilter(page, '최고무력>');
+    const field = page.getByRole('textbox', { name: '장수 거르기' });
+    assert.equal(await field.getAttribute('aria-invalid'), 'true');
+    const reason = await page.evaluate(() =>
+      document.getElementById(document.getElementById('filter').getAttribute('aria-describedby')).textContent);
+    assert.match(reason, /'최고무력>'/);
+    assert.equal(await page.locator('#status').textContent(), reason);
+    assert.ok((await field.getAttribute('title')).startsWith(`${reason}\n\n`));
+    assert.deepEqual(await readShown(page), all);
+    assert.equal(await count(page), `${all.length} / ${all.length}명`);
+    // Mended, the mark and the message go.
+    await page.keyboard.type('=90');
+    assert.equal(await field.getAttribute('aria-invalid'), null);
+    assert.equal(await field.getAttribute('aria-describedby'), null);
+    assert.notEqual(await page.locator('#status').textContent(), reason);
+    assert.deepEqual(await readShown(page), all.filter((cells) => Number(cells[15]) >= 90));
+  });
+
+  test('Escape clears the line, then goes back to the list; Escape in the list clears it too', async () => {
+    const page = await pageWithSlot(FULL);
+    const all = listExport(FULL).rows;
+    const focused = () => page.evaluate(() => document.activeElement.closest('#rows tr')?.cells[0].textContent ?? document.activeElement.id);
+    const expected = all.filter(questions[0].passes);
+    await typeFilter(page, '양양');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#filter').inputValue(), '');
+    assert.equal(await readShown(page).then((rows) => rows.length), all.length);
+    assert.equal(await focused(), 'filter');
+    // The row that was current while filtering stays current.
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(), expected[0][0]);
+
+    await typeFilter(page, '양양');
+    await page.keyboard.press('Enter');  // to the list: the first row shown
+    assert.equal(await focused(), expected[0][0]);
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), expected[1][0]);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#filter').inputValue(), '');
+    assert.equal(await count(page), `${all.length} / ${all.length}명`);
+    assert.equal(await focused(), expected[1][0]);
+  });
+
+  test('a header click sorts every officer and shows those that pass, in the core\'s order', async () => {
+    const page = await pageWithSlot(FULL);
+    const { passes, text } = questions[1];
+    await typeFilter(page, text);
+    for (const clicks of [[9], [9, 0], [9, 0, 23]]) {
+      await page.locator('#officers thead th').nth(clicks[clicks.length - 1]).getByRole('button').click();
+      const sorted = listExport(FULL, clicks).rows;
+      assert.deepEqual(await readShown(page), sorted.filter(passes), clicks.join(','));
+      assert.deepEqual((await readList(page)).rows, sorted, clicks.join(','));
+    }
+  });
+
+  test('Enter on a filtered row opens that officer\'s card', async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    await typeFilter(page, '조운');
+    const shown = await readShown(page);
+    assert.equal(shown.length, 2);  // the third 조운 is dead and not in the list
+    await page.keyboard.press('ArrowDown');  // to the list
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await dialog(page, '장수정보').waitFor();
+    const card = await readCard(page);
+    const cells = shown[1];
+    assert.equal(card.NameTitle, cells[1] ? `${cells[0]}(${cells[1]})` : cells[0]);
+    assert.deepEqual([card.Place, card.Age, card.MaxAbility2], [cells[3], cells[4], cells[15]]);
+  });
+
+  test('the help button shows the syntax that the tooltip gives', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    await page.getByRole('button', { name: '거르기 도움말' }).click();
+    const help = dialog(page, '장수 거르기');
+    await help.waitFor();
+    assert.match(await help.textContent(), /최고무력>=90/);
+    assert.equal(await page.locator('#filter').getAttribute('title'), await page.locator('#filter-help-text').textContent());
+    await page.keyboard.press('Escape');
+    await help.waitFor({ state: 'hidden' });
   });
 });
 
