@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -674,14 +675,18 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     const QString target = window.folder.FilePath(QStringLiteral("list.json"));
-    // The dialog fills its folder view in the background and may reset the
-    // typed name meanwhile; a dialog still open is handed back on the next poll.
+    // The name is typed into the dialog's name line as a person would:
+    // selectFile() leaves that line alone once it has the focus, which the
+    // dialog gives it at some point after it shows. A dialog still open is
+    // handed back on the next poll.
     ModalDriver driver(
         [&](QWidget* w) {
           auto* dialog = qobject_cast<QFileDialog*>(w);
           QVERIFY(dialog != nullptr);
           QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-          dialog->selectFile(target);
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(name != nullptr);
+          name->setText(target);
           if (dialog->selectedFiles().value(0) == target) QMetaObject::invokeMethod(dialog, "accept");
         },
         ModalDriver::LeftOpen::HandAgain);
