@@ -351,15 +351,12 @@
         const texts = rowHtml.slice(rowHtml.indexOf('>') + 5, -5).split('</td><td>');
         let td = rows[k].firstElementChild;
         for (let c = 0; c < texts.length && td; ++c, td = td.nextElementSibling) {
+          // A new text node, not new data in the old one: the browser lays
+          // out a new text far faster than it updates the old one's text.
           const text = unescapeHtml(texts[c]);
           const node = td.firstChild;
-          if (node === null) {
-            if (text !== '') td.textContent = text;
-          } else if (node.nextSibling === null && node.nodeType === Node.TEXT_NODE) {
-            if (node.data !== text) node.data = text;
-          } else {
-            td.textContent = text;
-          }
+          const shown = node === null ? '' : node.nextSibling === null && node.nodeType === Node.TEXT_NODE ? node.data : null;
+          if (shown !== text) td.textContent = text;
         }
       }
     } else {
