@@ -262,17 +262,30 @@
   // A row's HTML, hidden when the filter does not let it through.
   const rowHtml = (k) => (shownMask && !shownMask[k] ? rowTexts[k].replace('<tr ', '<tr hidden ') : rowTexts[k]);
 
-  function renderRows(onComplete) {
+  // How many rows fill the list's box. Read before the page is changed for a
+  // new list, while its layout is still clean: a read after a change would
+  // make the browser lay the page out once more only to answer it. With a
+  // list shown, from its box and its first row; else from where the box
+  // will begin, a row being about 1.4 rem high, with a row to spare.
+  function rowsThatFit() {
+    const first = rowsEl.rows[0];
+    const rowHeight = !listWrap.hidden && first ? first.getBoundingClientRect().height : 0;
+    if (rowHeight > 0) {
+      const space = listWrap.getBoundingClientRect().bottom - headersEl.getBoundingClientRect().bottom;
+      return Math.max(FIRST_CHUNK_MIN, Math.ceil(space / rowHeight) + 1);
+    }
+    const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    const listTop = (listWrap.hidden ? $('main') : listWrap).getBoundingClientRect().top;
+    return Math.max(FIRST_CHUNK_MIN, Math.ceil((window.innerHeight - listTop) / (1.4 * remPx)) + 1);
+  }
+
+  function renderRows(onComplete, screenful) {
     const generation = ++renderGeneration;
     timing.html0 = performance.now();
     listSize = core.rowCount();
     computeShown();
-    // The rows that fill the list's box, from where the box begins: a row is
-    // about 1.45 rem high, and the header row gives a row to spare. While
-    // filtering, the first part holds that many rows that are shown.
-    const remPx = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-    const listTop = (listWrap.hidden ? $('main') : listWrap).getBoundingClientRect().top;
-    const screenful = Math.max(FIRST_CHUNK_MIN, Math.ceil((window.innerHeight - listTop) / (1.4 * remPx)) + 1);
+    // The first part holds the rows that fill the list's box; while
+    // filtering, that many rows that are shown.
     let firstCount = Math.min(listSize, screenful);
     if (shownMask) {
       for (let seen = 0, k = 0; k < listSize; ++k) {
@@ -318,35 +331,36 @@
     afterNextPaint(addMore);
   }
 
-  // A header click: the same rows in the core's new order. The rows shown are
-  // moved into that order rather than parsed again, matched by their cells
-  // (rows with equal cells are interchangeable); each gets its new index.
+  // A header click: the same rows in the core's new order. Once every row is
+  // in the table, each <tr> keeps its place and takes the texts of the row
+  // now at its index: only the cells whose text changed are written, and no
+  // element is made or dropped, which spares the browser building the rows'
+  // boxes anew. While rows are still being added, the whole list goes in at once.
+  const ENTITIES = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"' };
+  const unescapeHtml = (text) => (text.includes('&') ? text.replace(/&(?:amp|lt|gt|quot);/g, (e) => ENTITIES[e]) : text);
   function showSorted() {
     const sorted = rowsOf(0, listSize);
-    const cells = (rowHtml) => rowHtml.slice(rowHtml.indexOf('>') + 1);
-    const shown = rowsEl.rows;
-    const byCells = new Map();
-    if (!tableEl.hasAttribute('aria-busy') && shown.length === rowTexts.length) {
-      rowTexts.forEach((rowHtml, k) => {
-        const key = cells(rowHtml);
-        const same = byCells.get(key);
-        if (same) same.push(shown[k]);
-        else byCells.set(key, [shown[k]]);
-      });
-    }
-    const ordered = [];
-    for (const rowHtml of sorted) {
-      const tr = byCells.get(cells(rowHtml))?.shift();
-      if (!tr) break;
-      tr.dataset.row = String(ordered.length);
-      tr.tabIndex = -1;
-      ordered.push(tr);
-    }
     ++renderGeneration;  // rows still to come from an earlier list are not wanted
-    if (ordered.length === sorted.length) {
-      rowsEl.replaceChildren(...ordered);
+    const rows = rowsEl.rows;
+    if (!tableEl.hasAttribute('aria-busy') && rows.length === sorted.length) {
+      for (let k = 0; k < sorted.length; ++k) {
+        const rowHtml = sorted[k];
+        if (rowHtml === rowTexts[k]) continue;
+        // "<tr ...><td>A</td><td>B</td>...<td>X</td>": the core escapes every
+        // text, so "</td><td>" only ever separates two cells.
+        const texts = rowHtml.slice(rowHtml.indexOf('>') + 5, -5).split('</td><td>');
+        let td = rows[k].firstElementChild;
+        for (let c = 0; c < texts.length && td; ++c, td = td.nextElementSibling) {
+          // A new text node, not new data in the old one: the browser lays
+          // out a new text far faster than it updates the old one's text.
+          const text = unescapeHtml(texts[c]);
+          const node = td.firstChild;
+          const shown = node === null ? '' : node.nextSibling === null && node.nodeType === Node.TEXT_NODE ? node.data : null;
+          if (shown !== text) td.textContent = text;
+        }
+      }
     } else {
-      rowsEl.innerHTML = sorted.map((row) => `${row}</tr>`).join('');  // not all rows shown yet: the whole list at once
+      rowsEl.innerHTML = sorted.map((row) => `${row}</tr>`).join('');
     }
     tableEl.removeAttribute('aria-busy');
     rowTexts = sorted;
@@ -525,9 +539,10 @@
 
   function showLoad(result, onComplete) {
     if (result.result === 0) {
+      const screenful = rowsThatFit();
       setTitle(result.title);
       resetSortMarks();
-      renderRows(onComplete);
+      renderRows(onComplete, screenful);
     }
     setLoaded(result.loaded);
   }

@@ -5,8 +5,13 @@
 //                                         COMPARE_PAGE=FILE measures a second build
 //                                         of the page in turn with this one;
 //                                         EXTRA_STYLE=CSS adds CSS to the first only.
+//   node page-tools.mjs trace FILE        a Chrome trace of one full-save load and one
+//                                         header click into FILE (DevTools' Performance
+//                                         panel opens it), and the main thread's phases
+//                                         (style, layout, paint, layerize) of their frames
 //   node page-tools.mjs screenshot FILE   the page with a demo slot open, for README
 // BUILD_DIR names the native build (default build) that writes the saves.
+import { writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -81,6 +86,63 @@ try {
       console.log(`  phase medians (ms): ${JSON.stringify(phaseMedians)}`);
       console.log(`header click to the sorted list painted: ${median(sorts)}`);
     }
+  } else if (command === 'trace' && argument) {
+    const page = await openPage(browser);
+    await chooseFiles(page, [join(saves.game, 'Saveda10.s6'), join(saves.game, 'Saveda02.s6')]);
+    for (let k = 0; k < 3; ++k) {  // warm-up, ending with the small save shown
+      await pickSlot(page, 'Saveda10.s6');
+      await page.keyboard.press('Control+O');
+      await pickSlot(page, 'Saveda02.s6');
+      await page.keyboard.press('Control+O');
+    }
+    const cdp = await page.context().newCDPSession(page);
+    const events = [];
+    cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+    const complete = new Promise((ok) => cdp.once('Tracing.tracingComplete', ok));
+    await cdp.send('Tracing.start', {
+      traceConfig: { includedCategories: ['devtools.timeline', 'blink', 'cc', 'toplevel', 'v8.execute'] },
+      transferMode: 'ReportEvents',
+    });
+    const load = await pickSlot(page, 'Saveda10.s6');
+    await page.keyboard.press('Escape');
+    await page.locator('#officers thead th').nth(9).getByRole('button').click();
+    await page.waitForTimeout(1000);
+    await cdp.send('Tracing.end');
+    await complete;
+    writeFileSync(argument, JSON.stringify({ traceEvents: events }));
+    console.log(`${argument}; the load: first screen ${load.firstMs.toFixed(1)} ms, all rows ${load.ms.toFixed(1)} ms`);
+    // The renderer's main thread: its frames (BeginMainFrame) and the
+    // input events, from the click on the slot on.
+    const names = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+    const perThread = new Map();
+    for (const e of events) {
+      const key = `${e.pid}:${e.tid}`;
+      if (names.get(key) === 'CrRendererMain') perThread.set(key, (perThread.get(key) || 0) + 1);
+    }
+    const main = [...perThread].sort((a, b) => b[1] - a[1])[0][0];
+    const spans = [];
+    const open = [];
+    for (const e of events.filter((x) => `${x.pid}:${x.tid}` === main).sort((a, b) => a.ts - b.ts)) {
+      if (e.ph === 'X') spans.push({ name: e.name, ts: e.ts, dur: e.dur || 0, args: e.args });
+      else if (e.ph === 'B') open.push(e);
+      else if (e.ph === 'E' && open.length) {
+        const b = open.pop();
+        spans.push({ name: b.name, ts: b.ts, dur: e.ts - b.ts, args: b.args });
+      }
+    }
+    const clicks = spans.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'click').sort((a, b) => a.ts - b.ts);
+    const t0 = clicks[0].ts;
+    const within = (outer, name) => spans.filter((e) => e.name === name && e.ts >= outer.ts && e.ts + e.dur <= outer.ts + outer.dur)
+      .reduce((sum, e) => sum + e.dur, 0) / 1000;
+    const tasks = spans.filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.ts >= t0 - 30000 && e.dur >= 1000);
+    console.log('main-thread tasks of 1 ms or more (ms from the click on the slot):');
+    for (const task of tasks) {
+      const parts = ['EventDispatch', 'FunctionCall', 'ParseHTML', 'UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize']
+        .map((name) => [name, within(task, name)]).filter(([, ms]) => ms >= 0.5)
+        .map(([name, ms]) => `${name} ${ms.toFixed(1)}`);
+      const frame = within(task, 'ProxyMain::BeginMainFrame') > 0 ? 'frame' : 'task';
+      console.log(`  ${((task.ts - t0) / 1000).toFixed(1).padStart(7)}  ${frame} ${(task.dur / 1000).toFixed(1).padStart(6)}  ${parts.join(', ')}`);
+    }
   } else if (command === 'screenshot' && argument) {
     const page = await openPage(browser, { viewport: { width: 1100, height: 620 } });
     await chooseFiles(page, [1, 2, 3, 5, 8].map((n) => join(saves.game, `Saveda0${n}.s6`)));
@@ -90,7 +152,7 @@ try {
     await page.screenshot({ path: argument });
     console.log(argument);
   } else {
-    console.error('usage: node page-tools.mjs bench [RUNS] | screenshot FILE');
+    console.error('usage: node page-tools.mjs bench [RUNS] | trace FILE | screenshot FILE');
     process.exitCode = 2;
   }
 } finally {
