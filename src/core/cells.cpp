@@ -47,14 +47,6 @@ public:
 
 private:
   static constexpr std::size_t kBytes = 16;
-  static std::uint64_t ToLittleEndian(std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::big) {
-      std::uint64_t out = 0;
-      for (int i = 0; i < 8; ++i) out |= ((word >> (8 * i)) & 0xFF) << (8 * (7 - i));
-      return out;
-    }
-    return word;
-  }
   std::uint64_t m_low = 0;
   std::uint64_t m_high = 0;
   std::size_t m_begin = kBytes;

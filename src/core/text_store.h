@@ -14,6 +14,17 @@
 
 namespace velo {
 
+// A word whose first byte in memory is its lowest byte, on any machine: texts
+// built in words keep their byte order when stored.
+inline std::uint64_t ToLittleEndian(std::uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) {
+    std::uint64_t out = 0;
+    for (int i = 0; i < 8; ++i) out |= ((word >> (8 * i)) & 0xFF) << (8 * (7 - i));
+    return out;
+  }
+  return word;
+}
+
 class TextStore {
 public:
   static constexpr int kColumns = COLUMN_COUNT;
@@ -55,14 +66,6 @@ public:
 
   private:
     friend class TextStore;
-    static std::uint64_t ToLittleEndian(std::uint64_t word) {
-      if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t out = 0;
-        for (int i = 0; i < 8; ++i) out |= ((word >> (8 * i)) & 0xFF) << (8 * (7 - i));
-        return out;
-      }
-      return word;
-    }
     char m_bytes[kCapacity] = {};
     std::uint8_t m_size = 0;  // 0..kCapacity, or kLongText in a store's cell
   };
