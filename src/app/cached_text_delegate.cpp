@@ -79,11 +79,14 @@ bool CachedTextDelegate::canPaintAlone(const QStyleOptionViewItem& option) const
   return m_commonStyle;
 }
 
+int ItemTextMargin(const QStyle* style, const QWidget* widget) {
+  return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 CachedTextDelegate::Layout CachedTextDelegate::makeLayout(const QStyleOptionViewItem& option) const {
   ++m_made;
   const QStyle* style = StyleOf(option);
-  // The text keeps the focus frame's margin and one pixel from either side.
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+  const int margin = ItemTextMargin(style, option.widget);
   const QRect textRect = QRect(QPoint(0, 0), option.rect.size()).adjusted(margin, 0, -margin, 0);
   QTextOption textOption;
   textOption.setWrapMode(QTextOption::ManualWrap);

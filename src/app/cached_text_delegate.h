@@ -19,9 +19,15 @@
 #include <memory>
 #include <unordered_map>
 
+class QStyle;
 class QTextLayout;
 
 namespace velo::app {
+
+// The room an item view's style keeps on either side of a cell's text: the
+// focus frame's margin and one pixel. Elision and the cut-off tooltips both
+// measure the text against the cell's width less twice this.
+int ItemTextMargin(const QStyle* style, const QWidget* widget);
 
 class CachedTextDelegate : public QStyledItemDelegate {
   Q_OBJECT

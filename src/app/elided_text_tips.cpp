@@ -1,5 +1,7 @@
 #include "elided_text_tips.h"
 
+#include "cached_text_delegate.h"
+
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
@@ -10,12 +12,11 @@ namespace velo::app {
 namespace {
 
 // Whether `text` drawn with `font` needs more than `width` pixels, leaving the
-// margins the style keeps on either side of an item's text. The style elides
+// margins the style keeps on either side of an item's text (as the delegate does). The style elides
 // by the text's exact width: a text 37.3 pixels wide is cut in 37 pixels,
 // although its width rounded to whole pixels would fit.
 bool DoesNotFit(const QWidget* widget, const QFont& font, const QString& text, int width) {
-  const int margin = widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  return QFontMetricsF(font).horizontalAdvance(text) > width - 2 * margin;
+  return QFontMetricsF(font).horizontalAdvance(text) > width - 2 * ItemTextMargin(widget->style(), widget);
 }
 
 }  // namespace
