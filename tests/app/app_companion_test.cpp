@@ -596,7 +596,7 @@ private slots:
     QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("제갈량(공명)"));
     QVERIFY(Activate(&frame));
     view->setFocus();
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::sendEvent(view, &byKey);
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->geometry().contains(view->viewport()->mapToGlobal(view->visualRect(view->currentIndex()).center())) ||
