@@ -171,17 +171,25 @@ int main(int argc, char** argv) {
   frame->resize(1040, 560);
   QApplication::processEvents();
 
-  // Open: the slot chooser, then slot 2.
-  WithModal(QStringLiteral("chooser"), [&] { frame->runCommand(Command::Open); }, {}, [](QWidget* w) {
+  // Open: the slot chooser, then slot 2. The demo saves lie in a scratch
+  // folder; the picture names a folder as a player's would be named.
+  const auto plainFolder = [](QWidget* w) {
+    auto* chooser = qobject_cast<velo::ui::SlotChooserDialog*>(w);
+    if (chooser && chooser->folderLine()) chooser->folderLine()->setText(QStringLiteral("/home/player/game"));
+  };
+  WithModal(QStringLiteral("chooser"), [&] { frame->runCommand(Command::Open); }, plainFolder, [](QWidget* w) {
     auto* chooser = qobject_cast<velo::ui::SlotChooserDialog*>(w);
     if (chooser && chooser->slotButton(2)) chooser->slotButton(2)->click();
   });
   OfficerTableView* view = frame->view();
   if (frame->officerList().rowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
 
-  // The list sorted by the highest maximum 무력, third row selected.
+  // The list sorted by the highest maximum 무력, from its top, third row
+  // selected. (The click keeps the officer who was current at the height he
+  // had, which would hide the two rows sorted above him.)
   frame->clickColumn(15);
   view->selectRow(2);
+  view->scrollToTop();
   view->setFocus();
   Save(frame, QStringLiteral("main-window"));
 
