@@ -43,12 +43,11 @@ using velo::test::LoadedWindow;
 using velo::test::ModalDriver;
 using velo::test::OpenSlot;
 using velo::test::SaveBuilder;
+using velo::test::U;
 using velo::test::WindowDriver;
 using velo::test::WindowSetup;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Five officers whose places, names and maximum 무력 the filter tests ask
 // about. Places: 30 양양, 29 신야, 0 양평, 7 진양.
@@ -169,8 +168,7 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     const QString game = window.folder.FilePath(U("게임 폴더"));
-    QVERIFY(QDir().mkpath(game));
-    velo::test::SlotSave(2).Write(QDir(game).filePath(QStringLiteral("Saveda02.s6")).toStdString());
+    QVERIFY(velo::test::WriteSlotSaves(game, {2}));
 
     QString chooserFolder;
     WindowDriver driver([&](QWidget* w) {
@@ -225,8 +223,7 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     const QString game = window.folder.FilePath(QStringLiteral("game"));
-    QVERIFY(QDir().mkpath(game));
-    velo::test::SlotSave(3).Write(QDir(game).filePath(QStringLiteral("Saveda03.s6")).toStdString());
+    QVERIFY(velo::test::WriteSlotSaves(game, {3}));
     QList<bool> offered;
     WindowDriver driver([&](QWidget* w) {
       if (qobject_cast<QFileDialog*>(w)) return PickFolder(w, game);
@@ -265,8 +262,8 @@ private slots:
     FixtureFolder fixture;
     const QString start = fixture.FilePath(QStringLiteral("start"));
     const QString game = fixture.FilePath(QStringLiteral("game"));
-    QVERIFY(QDir().mkpath(start) && QDir().mkpath(game));
-    if (currentHasSlot) velo::test::SlotSave(1).Write(QDir(start).filePath(QStringLiteral("Saveda01.s6")).toStdString());
+    QVERIFY(QDir().mkpath(game));
+    QVERIFY(velo::test::WriteSlotSaves(start, currentHasSlot ? std::vector<int>{1} : std::vector<int>{}));
     if (remembered == QLatin1String("game")) settings::setGameFolder(game);
     if (remembered == QLatin1String("gone")) settings::setGameFolder(fixture.FilePath(QStringLiteral("gone")));
     QDir::setCurrent(start);

@@ -40,10 +40,9 @@ using velo::test::OpenSlot;
 using velo::test::WindowSetup;
 using velo::test::WindowDriver;
 using velo::test::SaveBuilder;
+using velo::test::U;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A save whose listed officers cover the inclusion rule's edges: record 0,
 // 191 (always "신동"), 519 and 550 around the skipped block, and 649.

@@ -49,10 +49,9 @@ using velo::test::LoadedWindow;
 using velo::test::OpenSlot;
 using velo::test::WindowSetup;
 using velo::test::WindowDriver;
+using velo::test::U;
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
@@ -563,9 +562,8 @@ private slots:
     QFETCH(bool, absolute);
     FixtureFolder fixture;
     const QString gameFolder = folder.isEmpty() ? fixture.Path() : fixture.FilePath(folder);
-    QVERIFY(QDir().mkpath(gameFolder));
+    QVERIFY(velo::test::WriteSlotSaves(gameFolder, {2, 3}));
     const QDir game(gameFolder);
-    for (int slot : {2, 3}) velo::test::SlotSave(slot).Write(game.filePath(QString::fromStdString(SlotFileName(slot))).toStdString());
     QByteArray widths(24, '\0');
     for (int k = 0; k < 24; ++k) widths[k] = static_cast<char>(30 + k);
     QVERIFY(WriteFile(game.filePath(QStringLiteral("FindVelo.Zel")), widths));
@@ -672,9 +670,7 @@ private slots:
     FixtureFolder folder;
     folder.WriteSlot(1, velo::test::SlotSave(1));
     const QDir other(folder.FilePath(QStringLiteral("other")));
-    QVERIFY(QDir().mkpath(other.path()));
-    velo::test::SlotSave(4).Write(other.filePath(QStringLiteral("Saveda04.s6")).toStdString());
-    velo::test::SlotSave(5).Write(other.filePath(QStringLiteral("Saveda05.s6")).toStdString());
+    QVERIFY(velo::test::WriteSlotSaves(other.path(), {4, 5}));
     QVERIFY(WriteFile(folder.FilePath(QStringLiteral("notes.txt")), "x"));
 
     MainWindow frame;

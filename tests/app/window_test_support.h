@@ -39,6 +39,9 @@
 
 namespace velo::test {
 
+// A UTF-8 literal as Qt text.
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
 // The window tests' driver for modal windows: whatever a handler leaves open
 // is closed at once, so no test can hang.
 class WindowDriver : public ModalDriver {
@@ -176,6 +179,14 @@ inline SaveBuilder SlotSave(int slot) {
         .Max({60 + k, 70, 80, 90, 99 - k});
   }
   return save;
+}
+
+// Makes the folder (with its parents) and writes each slot's fixture save
+// into it under the slot's file name.
+inline bool WriteSlotSaves(const QString& folder, const std::vector<int>& slotNumbers) {
+  if (!QDir().mkpath(folder)) return false;
+  for (int slot : slotNumbers) SlotSave(slot).Write(QDir(folder).filePath(QString::fromStdString(SlotFileName(slot))).toStdString());
+  return true;
 }
 
 // The title a fixture slot gives after loading.
