@@ -220,11 +220,12 @@
 
   // The list goes in as the core's HTML, one <tr> per officer. What fills the
   // screen goes in at once, so that the list is painted in the first frame;
-  // the remaining rows follow in the next frames. While rows are still being
-  // added the table is aria-busy, and a newer list stops an older one's rest.
+  // the remaining rows follow together after that frame (each further part
+  // would make the browser lay the whole table out again). While rows are
+  // still being added the table is aria-busy, and a newer list stops an older
+  // one's rest.
   const timing = {};
   const FIRST_CHUNK_MIN = 20;
-  const LATER_CHUNK = 10000;
   let renderGeneration = 0;
   // Runs fn once the next frame has been rendered: rAF callbacks run before
   // the frame's style, layout and paint, a task posted from them after.
@@ -307,28 +308,23 @@
     resetRovingRow();
     listWrap.hidden = false;
     $('start').hidden = true;
-    let next = firstCount;
     const complete = () => {
       markStripes();
       tableEl.removeAttribute('aria-busy');
       timing.complete = performance.now();
       if (onComplete) onComplete();
     };
-    if (next >= listSize) {
+    if (firstCount >= listSize) {
       complete();
       return;
     }
     tableEl.setAttribute('aria-busy', 'true');
-    const addMore = () => {
+    afterNextPaint(() => {
       if (generation !== renderGeneration) return;
-      if (rowTexts.length < listSize) rowTexts = rowTexts.concat(rowsOf(rowTexts.length, listSize));
-      const to = Math.min(listSize, next + LATER_CHUNK);
-      rowsEl.insertAdjacentHTML('beforeend', joined(next, to));
-      next = to;
-      if (next < listSize) afterNextPaint(addMore);
-      else complete();
-    };
-    afterNextPaint(addMore);
+      rowTexts = rowTexts.concat(rowsOf(firstCount, listSize));
+      rowsEl.insertAdjacentHTML('beforeend', joined(firstCount, listSize));
+      complete();
+    });
   }
 
   // A header click: the same rows in the core's new order. Once every row is
