@@ -18,7 +18,7 @@
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
-#include "cli.h"
+#include "session_formats.h"
 #include "filter_field.h"
 #include "save_watcher.h"
 #include "settings.h"
@@ -594,8 +594,7 @@ bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
   std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
   for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
   std::ostringstream out;
-  cli::WriteOfficerList(out, format == ExportFormat::Json ? cli::Format::Json : cli::Format::Csv, m_list.rows(),
-                        shown);
+  WriteOfficerList(out, format == ExportFormat::Json ? TextFormat::Json : TextFormat::Csv, m_list.rows(), shown);
   const std::string text = out.str();
   if (!ReplaceFileAtomically(name, text.data(), text.size())) {
     ui::showMessage(QStringLiteral("화일을 쓸 수 없습니다: ") + ui::printablePath(name));

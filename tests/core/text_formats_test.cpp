@@ -1,5 +1,5 @@
 // The three output formats: widths on a terminal, CSV quoting, JSON escaping.
-#include "output.h"
+#include "text_formats.h"
 #include "case_names.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace velo::cli {
+namespace velo {
 namespace {
 
 struct WidthCase {
@@ -166,4 +166,4 @@ TEST(WriteTable, ShortRowsAreFilledWithEmptyCells) {
 }
 
 }  // namespace
-}  // namespace velo::cli
+}  // namespace velo
