@@ -53,8 +53,10 @@ LoadResult OfficerList::load(SaveFile& opened, const std::string& path, Names na
                              const std::function<void()>& beforeRowsChange) {
   m_path = path;
 
-  const int slot = SlotFromFileName(path);
-  if (slot == -1 && names == Names::SlotsOnly) {
+  const int slot = names == Names::SlotFilesByPath
+                       ? SlotFromFileName(std::filesystem::path(path).filename().string())
+                       : SlotFromFileName(path);
+  if (slot == -1 && names != Names::Any) {
     opened.Close();
     return LOAD_NOT_A_SAVE;
   }

@@ -20,8 +20,10 @@ enum LoadResult : int { LOAD_OK = 0, LOAD_CANNOT_OPEN = -1, LOAD_NOT_A_SAVE = -2
 class OfficerList {
 public:
   // Whether a name other than the ten slot file names may be loaded. The
-  // window loads slots only; the export reads any path.
-  enum class Names { SlotsOnly, Any };
+  // window loads slots only, by their bare names in the current folder; the
+  // viewing session slot files by path, in any folder, where the file name
+  // decides; the export reads any path.
+  enum class Names { SlotsOnly, SlotFilesByPath, Any };
 
   // An empty list before its first load: every column's next click sorts
   // descending (the directions are first set by a load).

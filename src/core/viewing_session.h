@@ -58,8 +58,9 @@ std::string NameSearchKey(std::string_view typedUtf8);
 
 class ViewingSession {
 public:
-  // The window and the page load slot files only; the export any path.
-  explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotsOnly);
+  // The window and the page load slot files only (by path: the file name
+  // decides, in any folder); the export any path.
+  explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotFilesByPath);
 
   // Loads the save at `path`: the rows in record order, no clicks, the filter
   // kept. A failure leaves the rows as they were and nothing loaded.
