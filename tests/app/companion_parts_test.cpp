@@ -39,7 +39,8 @@ std::string K(const char* utf8) {
 TextStore Rows(std::initializer_list<std::pair<const char*, const char*>> namePlace) {
   TextStore rows;
   for (const auto& [name, place] : namePlace) {
-    const int r = rows.InsertRow(rows.RowCount());
+    const int r = rows.RowCount();
+    rows.AppendRow();
     rows.SetCell(r, 0, K(name));
     rows.SetCell(r, 3, K(place));
   }
@@ -147,7 +148,7 @@ private slots:
 
   void tipsOnlyForCutOffCellsAndHeaders() {
     TextStore rows;
-    rows.InsertRow(0);
+    rows.AppendRow();
     rows.SetCell(0, 7, "100.0");
     rows.SetCell(0, 8, " 7");
     OfficerList list(rows);

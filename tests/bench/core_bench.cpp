@@ -5,7 +5,7 @@
 
 #include "codepage.h"
 #include "layout.h"
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 #include "officer_card.h"
 #include "officer_search.h"

@@ -44,7 +44,8 @@ TextStore MakeList() {
   TextStore rows;
   int row = 0;
   for (const Officer& o : kOfficers) {
-    InsertNameItem(rows, row, K(o.name));
+    rows.AppendRow();
+    rows.SetCell(row, COLUMN_NAME, K(o.name));
     SetStyleNameCell(rows, row, K(o.styleName));
     SetDreamCell(rows, row, o.dream);
     SetLocationCell(rows, row, o.place);
@@ -215,9 +216,9 @@ TEST(OfficerFilter, EmptyAndValidByDefault) {
 
 TEST(OfficerFilter, CellsThatAreNotNumbersNeverCompare) {
   TextStore rows;
-  rows.InsertRow(0);
+  rows.AppendRow();
   rows.SetCell(0, 9, "   ");  // an empty 무력 cell
-  rows.InsertRow(1);
+  rows.AppendRow();
   rows.SetCell(1, 9, "9x");
   for (const char* text : {"무력>=0", "무력<0", "무력!=5", "무력=0~999"}) {
     EXPECT_TRUE(OfficerFilter(text).matchingRows(rows).empty()) << text;
