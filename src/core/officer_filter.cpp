@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 namespace velo {
@@ -334,20 +336,43 @@ bool OfficerFilter::parseCondition(std::string_view text) {
     lastField = field;
     lastOp = op;
   }
-  if (!condition.empty) m_conditions.push_back(std::move(condition));
+  if (!condition.empty) {
+    condition.finish();
+    m_conditions.push_back(std::move(condition));
+  }
   return true;
 }
 
-bool OfficerFilter::holdsNumber(const Test& test, std::int64_t value) {
-  switch (test.op) {
-    case Op::Less: return value < test.low;
-    case Op::LessEqual: return value <= test.low;
-    case Op::Greater: return value > test.low;
-    case Op::GreaterEqual: return value >= test.low;
-    case Op::Equal: return value >= test.low && value <= test.high;
-    case Op::NotEqual: return value < test.low || value > test.high;
+void OfficerFilter::Condition::finish() {
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  for (const Test& test : numbers) {
+    auto& ranges = numberRanges[test.column];
+    switch (test.op) {
+      case Op::Less: ranges.emplace_back(kLowest, test.low - 1); break;
+      case Op::LessEqual: ranges.emplace_back(kLowest, test.low); break;
+      case Op::Greater: ranges.emplace_back(test.low + 1, kHighest); break;
+      case Op::GreaterEqual: ranges.emplace_back(test.low, kHighest); break;
+      case Op::Equal: ranges.emplace_back(test.low, test.high); break;
+      case Op::NotEqual:
+        ranges.emplace_back(kLowest, test.low - 1);
+        ranges.emplace_back(test.high + 1, kHighest);
+        break;
+    }
   }
-  return false;
+  numbers.clear();
+  for (auto& [column, ranges] : numberRanges) {
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<std::int64_t, std::int64_t>> merged;
+    for (const auto& range : ranges) {
+      if (!merged.empty() && range.first <= merged.back().second + (merged.back().second < kHighest ? 1 : 0)) {
+        merged.back().second = std::max(merged.back().second, range.second);
+      } else {
+        merged.push_back(range);
+      }
+    }
+    ranges = std::move(merged);
+  }
 }
 
 // Whether any alternative of `condition` holds for the row.
@@ -376,15 +401,13 @@ bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int
     // values always leave one the cell is not.
     if (values.size() > 1 || values.count(std::string(Trim(rows.GetCell(row, column)))) == 0) return true;
   }
-  // Each number column's cell is read once, however many alternatives look at it.
-  int readColumn = -1;
-  std::optional<std::int64_t> value;
-  for (const Test& test : condition.numbers) {
-    if (test.column != readColumn) {
-      readColumn = test.column;
-      value = ParseTenths(Trim(rows.GetCell(row, test.column)), kCellDigits);
-    }
-    if (value && holdsNumber(test, *value)) return true;  // only numbers compare
+  for (const auto& [column, ranges] : condition.numberRanges) {
+    const std::optional<std::int64_t> value = ParseTenths(Trim(rows.GetCell(row, column)), kCellDigits);
+    if (!value) continue;  // only numbers compare
+    // The last range that starts at or below the value holds it, if any does.
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), *value,
+                                        [](std::int64_t v, const auto& range) { return v < range.first; });
+    if (after != ranges.begin() && *value <= std::prev(after)->second) return true;
   }
   return false;
 }

@@ -70,8 +70,9 @@ private:
     bool range = false;
   };
   // The alternatives of one condition, sorted for the look-up: words and
-  // whole texts go in hash sets, so a pasted line of thousands of them costs
-  // a row no more than a few do; numbers are compared one by one.
+  // whole texts go in hash sets and the number comparisons of a column
+  // become sorted ranges, so a pasted line of thousands of alternatives costs
+  // a row no more than a few do.
   struct Condition {
     bool negated = false;
     bool empty = true;
@@ -79,12 +80,16 @@ private:
     std::size_t longestWord = 0;
     std::unordered_map<int, std::unordered_set<std::string>> equalTexts;    // column -> values
     std::unordered_map<int, std::unordered_set<std::string>> unequalTexts;  // column -> values
-    std::vector<Test> numbers;
+    std::vector<Test> numbers;  // as typed, until finish() sorts them
+    // Column -> the values (tenths) any number alternative accepts, as
+    // sorted ranges that neither overlap nor touch.
+    std::unordered_map<int, std::vector<std::pair<std::int64_t, std::int64_t>>> numberRanges;
+    void finish();
   };
 
   bool parseCondition(std::string_view cp949);
   bool holds(const Condition& condition, const TextStore& rows, int row) const;
-  static bool holdsNumber(const Test& test, std::int64_t value);
+
   void fail(std::string_view cp949Term, const char* what);
 
   std::vector<Condition> m_conditions;

@@ -153,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"WordAlternatives", "양평,신야", {"관우", "장비"}},
         MatchCase{"FieldCarriesOver", "소재=양평,신야", {"관우", "장비"}},
         MatchCase{"FieldAndOperatorCarryOver", "나이<10,>30", {"관우", "장비", "방통"}},
+        MatchCase{"OverlappingRanges", "나이=0~20,10~30", {"조운", "제갈량", "방통"}},
+        MatchCase{"TouchingRanges", "나이=7~16,17~25", {"조운", "제갈량", "방통"}},
+        MatchCase{"GapBetweenAlternatives", "나이<0,>30", {"관우", "장비"}},
+        MatchCase{"TwoNotEqualsHoldForAll", "나이!=25,!=40", kEveryone},
+        MatchCase{"NegatedRange", "-나이=0~20", {"조운", "관우", "장비"}},
+        MatchCase{"RangesOfTwoColumns", "나이>35,무력=96", {"관우", "장비"}},
         MatchCase{"MixedAlternatives", "무력>=97,지력>=98", {"관우", "제갈량"}},
         MatchCase{"TrailingCommaWhileTyping", "양양,", {"조운", "제갈량"}},
         // A minus in front inverts a condition.
