@@ -586,8 +586,9 @@ int MainWindow::copySelectedRows() {
 
 bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
   const std::string name = QFile::encodeName(path).toStdString();
-  // Whatever the player typed, a save is never written.
-  if (SlotFromFileName(std::filesystem::path(name).filename().string()) != -1) {
+  // Whatever the player typed, a save is never written (nor a name that is
+  // one on a case-insensitive mount, nor a link to one).
+  if (WouldReplaceSlotFile(name)) {
     ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
     return false;
   }
