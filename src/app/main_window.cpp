@@ -584,13 +584,14 @@ int MainWindow::copySelectedRows() {
   return static_cast<int>(rows.size());
 }
 
-bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
+bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
   const std::string name = QFile::encodeName(path).toStdString();
   // Whatever the player typed, a save is never written.
   if (SlotFromFileName(std::filesystem::path(name).filename().string()) != -1) {
     ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
     return false;
   }
+  if (mayReplace && !mayReplace(path)) return false;
   std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
   for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
   std::ostringstream out;
@@ -612,7 +613,8 @@ void MainWindow::exportList() {
   QString chosenFilter = csv;
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
                                               QDir::current().filePath(QStringLiteral("장수목록.csv")),
-                                              csv + QStringLiteral(";;") + json, &chosenFilter);
+                                              csv + QStringLiteral(";;") + json, &chosenFilter,
+                                              QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
   // The name's ending decides; a name without one takes the chosen type's.
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -620,7 +622,14 @@ void MainWindow::exportList() {
   if (suffix == QLatin1String("json")) format = ExportFormat::Json;
   if (suffix == QLatin1String("csv")) format = ExportFormat::Csv;
   if (suffix.isEmpty()) path += format == ExportFormat::Json ? QStringLiteral(".json") : QStringLiteral(".csv");
-  exportShownRows(path, format);
+  // The replace question comes after the refusal of a slot file's name, and
+  // only for a name already taken (a link counts: it is replaced, not followed).
+  exportShownRows(path, format, [](const QString& target) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(QFile::encodeName(target).toStdString(), ec)))
+      return true;
+    return ui::askYesNo(QStringLiteral("%1 화일이 이미 있습니다.\n바꾸시겠습니까?").arg(ui::printable(target)));
+  });
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {

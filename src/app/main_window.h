@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,11 @@ public:
   // Writes the rows shown, in the order shown, as `--list --csv/--json`
   // writes them. The file is replaced whole, never written through a link; a
   // slot file's name is refused, so no save is ever written. False, after a
-  // message, when nothing was written.
-  bool exportShownRows(const QString& path, ExportFormat format);
+  // message, when nothing was written. `mayReplace`, when given, is asked
+  // after that refusal and before anything is written; false from it writes
+  // nothing.
+  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
 
   // The context menu of the rows: the card and the copy.
   QMenu* rowMenu() const { return m_rowMenu; }
