@@ -121,16 +121,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setAcceptDrops(true);
   updateCommandStates();
 
-  // Wide enough for the columns as they start, within the screen.
+  // Wide enough for the columns as they start, within the screen with the
+  // frame the window manager will add.
   int width = 0;
   for (int w : m_view->columnWidths()) width += w;
   width += 2 * m_view->frameWidth() + 40;
   int height = 600;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    width = std::min(width, screen->availableGeometry().width());
-    height = std::min(height, screen->availableGeometry().height());
+    const QRect area = screen->availableGeometry() - EstimatedFrameMargins();
+    width = std::min(width, area.width());
+    height = std::min(height, area.height());
   }
   resize(width, height);
+  new FrameFitter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -813,19 +816,7 @@ void MainWindow::applyRememberedSettings() {
   updateCommandStates();
 }
 
-void MainWindow::fitToScreen() {
-  const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-  if (screen == nullptr) screen = this->screen();
-  if (screen == nullptr) return;
-  // The frame the window manager adds is known once the window is shown.
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  const QRect fitted = FitWithin(frame, screen->availableGeometry());
-  if (fitted == frame) return;
-  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                         frame.bottom() - inner.bottom());
-  setGeometry(fitted.marginsRemoved(margins));
-}
+void MainWindow::fitToScreen() { FitToScreen(this); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

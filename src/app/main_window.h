@@ -135,8 +135,8 @@ public:
   // screen), toolbar and status bar, automatic reload, and the check mark of
   // reopening the last slot.
   void applyRememberedSettings();
-  // Moves and shrinks the window so that all of it lies in its screen's
-  // available area.
+  // Moves and shrinks the window so that all of it, the window manager's
+  // frame included, lies in its screen's available area.
   void fitToScreen();
 
   // Whether closing shows the farewell dialog (on by default).
