@@ -19,6 +19,7 @@
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
 #include "cli.h"
+#include "empty_list_hint.h"
 #include "filter_field.h"
 #include "save_watcher.h"
 #include "settings.h"
@@ -318,6 +319,7 @@ bool MainWindow::runCommand(Command command) {
 
 void MainWindow::setSaveLoaded(bool loaded) {
   m_saveLoaded = loaded;
+  if (m_emptyHint != nullptr) updateEmptyHint();
   watchLoadedSave();
   updateCommandStates();
 }
@@ -568,6 +570,15 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+
+  m_emptyHint = new EmptyListHint(m_view);
+  connect(m_emptyHint, &EmptyListHint::folderRequested, this, &MainWindow::chooseGameFolder);
+  updateEmptyHint();
+}
+
+void MainWindow::updateEmptyHint() {
+  // A failed open can leave an earlier list in place: the note is for an empty list only.
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0);
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -647,6 +658,7 @@ bool MainWindow::setGameFolder(const QString& folder) {
   // that Reload and the watcher would find under its slot name.
   if (QDir::currentPath() != before) m_watcher->stop();
   m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
+  updateEmptyHint();
   return true;
 }
 

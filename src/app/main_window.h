@@ -30,6 +30,7 @@ namespace velo::app {
 // folder cannot be entered.
 bool EnterFolderOfSave(const std::string& path);
 
+class EmptyListHint;
 class FilterField;
 class OfficerListModel;
 class OfficerTableView;
@@ -116,6 +117,9 @@ public:
   using ReplaceQuestion = std::function<bool(const QString& path)>;
   bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
 
+  // The note over the empty list while no save is open.
+  EmptyListHint* emptyListHint() const { return m_emptyHint; }
+
   // The context menu of the rows: the card and the copy.
   QMenu* rowMenu() const { return m_rowMenu; }
 
@@ -195,6 +199,7 @@ private:
   bool askGameFolder();
   void applyFilter();
   void updateCount();
+  void updateEmptyHint();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
   // Remembers the slot loaded and its folder for the next start.
@@ -234,6 +239,7 @@ private:
   FilterField* m_filterField = nullptr;
   QLabel* m_countLabel = nullptr;
   QMenu* m_rowMenu = nullptr;
+  EmptyListHint* m_emptyHint = nullptr;
   SaveWatcher* m_watcher = nullptr;
   bool m_autoReload = true;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
