@@ -25,6 +25,7 @@
 #include "settings.h"
 #include "tab_separated.h"
 #include "window_fit.h"
+#include "window_voice.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -555,7 +556,6 @@ void MainWindow::createCompanion() {
   // "shown / total" beside the lock keys.
   m_countLabel = new QLabel(m_statusBar);
   m_countLabel->setObjectName(QStringLiteral("ShownCount"));
-  m_countLabel->setAccessibleName(QStringLiteral("보이는 장수 수"));
   m_countLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_statusBar->insertPermanentWidget(1, m_countLabel);  // after the message pane, before the lock keys
   updateCount();
@@ -570,6 +570,10 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+
+  QSet<QString> prompts;
+  for (const QAction* each : m_actions) prompts.insert(each->statusTip());
+  new WindowVoice(m_statusBar, m_toolBar, m_filterField, prompts, this);
 
   m_emptyHint = new EmptyListHint(m_view);
   connect(m_emptyHint, &EmptyListHint::folderRequested, this, &MainWindow::chooseGameFolder);
@@ -694,7 +698,7 @@ void MainWindow::applyFilter() {
 }
 
 void MainWindow::updateCount() {
-  m_countLabel->setText(QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+  WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
 }
 
 void MainWindow::rememberSlot(int slot, const QString& folder) {
