@@ -29,8 +29,8 @@ string(REGEX REPLACE "\n +" " " fields "${fields}")  # long fields come folded
 set(want_fields "Package: findvelo" "Version: ${VERSION}" "Section: utils"
                 "Maintainer: [^<\n]+ <[^@>]+@findvelo\\.org>\n" "Depends: .*libc6" "Depends: .*libstdc\\+\\+6")
 if(GUI)
-  # A font with Hangul, the smallest first.
-  list(APPEND want_fields "Depends: .*libqt6widgets6" "Depends: .*qt6-qpa-plugins"
+  # Qt's translations for its own dialogs; a font with Hangul, the smallest first.
+  list(APPEND want_fields "Depends: .*libqt6widgets6" "Depends: .*qt6-qpa-plugins" "Depends: .*qt6-translations-l10n"
                           "Depends: .*, fonts-nanum \\| fonts-unfonts-core \\| fonts-noto-cjk(,|\n)")
 endif()
 foreach(field IN LISTS want_fields)

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "messages.h"
 #include "officer_list.h"
+#include "qt_translation.h"
 #include "recent_files.h"
 #include "regular_file.h"
 #include "settings.h"
@@ -34,6 +35,7 @@ Application::Application(QObject* parent) : QObject(parent) {
   // The program ends when the main window's exit sequence is over, not when
   // the farewell dialog (the last window) closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallQtTranslation();
 }
 
 Application::~Application() = default;
@@ -56,8 +58,9 @@ bool Application::start(const std::string& file) {
   // relative name would mean.
   std::error_code ec;
   const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
-  if (!path.empty()) EnterFolderOfSave(path);
-  if (path.empty()) enterStartFolder();
+  // A file that is no slot file names no game folder: the folder is chosen
+  // as for a start without one.
+  if (path.empty() || !EnterFolderOfSave(path)) enterStartFolder();
   m_mainWindow = std::make_unique<MainWindow>();
   MainWindow* window = m_mainWindow.get();
   window->applyRememberedSettings();

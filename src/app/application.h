@@ -25,10 +25,10 @@ public:
   // that is not a slot name leaves the window with its message and the Open
   // Error title.
   //
-  // Without a file, the game folder is chosen first: the folder given on the
-  // command line, else the current folder when it holds a slot file, else the
-  // folder remembered from the last run while it exists, else the current
-  // folder. The window then takes what the profile remembers (geometry, bars,
+  // Without a file, or with one that is not a slot file, the game folder is
+  // chosen first: the folder given on the command line, else the current
+  // folder when it holds a slot file, else the folder remembered from the last
+  // run while it exists, else the current folder. The window then takes what the profile remembers (geometry, bars,
   // automatic reload) and, when that is switched on, opens the last slot again.
   bool start(const std::string& file);
   bool start(const QString& file);

@@ -35,6 +35,23 @@ void FilterField::reparse() {
   emit filterChanged();
 }
 
+bool FilterField::event(QEvent* event) {
+  // The line's own editing keys win over the window's commands on the same
+  // keys (Ctrl+X 종료, Ctrl+A About) while the focus is here, whatever the
+  // line holds: the key then comes as a key press.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    for (const QKeySequence::StandardKey edit : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
+                                                 QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo}) {
+      if (key->matches(edit)) {
+        key->accept();
+        return true;
+      }
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void FilterField::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:

@@ -1,7 +1,8 @@
 // The filter line on the toolbar: the player types, the list narrows as they
 // type. It parses its text with the core's OfficerFilter and shows why a line
 // is not a filter (marked text, the reason in the tooltip and for screen
-// readers); the window decides what the filter does to the list.
+// readers); the window decides what the filter does to the list. Its cut,
+// copy, paste, select-all, undo and redo keys are its own while it has the focus.
 #pragma once
 
 #include "officer_filter.h"
@@ -28,6 +29,7 @@ signals:
   void leaveRequested();
 
 protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:

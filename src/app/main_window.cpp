@@ -19,11 +19,13 @@
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
 #include "session_formats.h"
+#include "empty_list_hint.h"
 #include "filter_field.h"
 #include "save_watcher.h"
 #include "settings.h"
 #include "tab_separated.h"
 #include "window_fit.h"
+#include "window_voice.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -121,16 +123,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setAcceptDrops(true);
   updateCommandStates();
 
-  // Wide enough for the columns as they start, within the screen.
+  // Wide enough for the columns as they start, within the screen with the
+  // frame the window manager will add.
   int width = 0;
   for (int w : m_view->columnWidths()) width += w;
   width += 2 * m_view->frameWidth() + 40;
   int height = 600;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    width = std::min(width, screen->availableGeometry().width());
-    height = std::min(height, screen->availableGeometry().height());
+    const QRect area = screen->availableGeometry() - EstimatedFrameMargins();
+    width = std::min(width, area.width());
+    height = std::min(height, area.height());
   }
   resize(width, height);
+  new FrameFitter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -315,6 +320,7 @@ bool MainWindow::runCommand(Command command) {
 
 void MainWindow::setSaveLoaded(bool loaded) {
   m_saveLoaded = loaded;
+  if (m_emptyHint != nullptr) updateEmptyHint();
   watchLoadedSave();
   updateCommandStates();
 }
@@ -550,7 +556,6 @@ void MainWindow::createCompanion() {
   // "shown / total" beside the lock keys.
   m_countLabel = new QLabel(m_statusBar);
   m_countLabel->setObjectName(QStringLiteral("ShownCount"));
-  m_countLabel->setAccessibleName(QStringLiteral("보이는 장수 수"));
   m_countLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_statusBar->insertPermanentWidget(1, m_countLabel);  // after the message pane, before the lock keys
   updateCount();
@@ -565,6 +570,19 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+
+  QSet<QString> prompts;
+  for (const QAction* each : m_actions) prompts.insert(each->statusTip());
+  new WindowVoice(m_statusBar, m_toolBar, m_filterField, prompts, this);
+
+  m_emptyHint = new EmptyListHint(m_view);
+  connect(m_emptyHint, &EmptyListHint::folderRequested, this, &MainWindow::chooseGameFolder);
+  updateEmptyHint();
+}
+
+void MainWindow::updateEmptyHint() {
+  // A failed open can leave an earlier list in place: the note is for an empty list only.
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0);
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -584,7 +602,7 @@ int MainWindow::copySelectedRows() {
   return static_cast<int>(rows.size());
 }
 
-bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
+bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
   const std::string name = QFile::encodeName(path).toStdString();
   // Whatever the player typed, a save is never written (nor a name that is
   // one on a case-insensitive mount, nor a link to one).
@@ -592,6 +610,7 @@ bool MainWindow::exportShownRows(const QString& path, ExportFormat format) {
     ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
     return false;
   }
+  if (mayReplace && !mayReplace(path)) return false;
   std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
   for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
   std::ostringstream out;
@@ -612,7 +631,8 @@ void MainWindow::exportList() {
   QString chosenFilter = csv;
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
                                               QDir::current().filePath(QStringLiteral("장수목록.csv")),
-                                              csv + QStringLiteral(";;") + json, &chosenFilter);
+                                              csv + QStringLiteral(";;") + json, &chosenFilter,
+                                              QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
   // The name's ending decides; a name without one takes the chosen type's.
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -620,7 +640,14 @@ void MainWindow::exportList() {
   if (suffix == QLatin1String("json")) format = ExportFormat::Json;
   if (suffix == QLatin1String("csv")) format = ExportFormat::Csv;
   if (suffix.isEmpty()) path += format == ExportFormat::Json ? QStringLiteral(".json") : QStringLiteral(".csv");
-  exportShownRows(path, format);
+  // The replace question comes after the refusal of a slot file's name, and
+  // only for a name already taken (a link counts: it is replaced, not followed).
+  exportShownRows(path, format, [](const QString& target) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(QFile::encodeName(target).toStdString(), ec)))
+      return true;
+    return ui::askYesNo(QStringLiteral("%1 화일이 이미 있습니다.\n바꾸시겠습니까?").arg(ui::printable(target)));
+  });
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {
@@ -635,6 +662,7 @@ bool MainWindow::setGameFolder(const QString& folder) {
   // that Reload and the watcher would find under its slot name.
   if (QDir::currentPath() != before) m_watcher->stop();
   m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
+  updateEmptyHint();
   return true;
 }
 
@@ -670,7 +698,7 @@ void MainWindow::applyFilter() {
 }
 
 void MainWindow::updateCount() {
-  m_countLabel->setText(QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+  WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
 }
 
 void MainWindow::rememberSlot(int slot, const QString& folder) {
@@ -804,19 +832,7 @@ void MainWindow::applyRememberedSettings() {
   updateCommandStates();
 }
 
-void MainWindow::fitToScreen() {
-  const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-  if (screen == nullptr) screen = this->screen();
-  if (screen == nullptr) return;
-  // The frame the window manager adds is known once the window is shown.
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  const QRect fitted = FitWithin(frame, screen->availableGeometry());
-  if (fitted == frame) return;
-  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                         frame.bottom() - inner.bottom());
-  setGeometry(fitted.marginsRemoved(margins));
-}
+void MainWindow::fitToScreen() { FitToScreen(this); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

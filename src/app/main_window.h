@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace velo::app {
 // folder cannot be entered.
 bool EnterFolderOfSave(const std::string& path);
 
+class EmptyListHint;
 class FilterField;
 class OfficerListModel;
 class OfficerTableView;
@@ -109,8 +111,14 @@ public:
   // Writes the rows shown, in the order shown, as `--list --csv/--json`
   // writes them. The file is replaced whole, never written through a link; a
   // slot file's name is refused, so no save is ever written. False, after a
-  // message, when nothing was written.
-  bool exportShownRows(const QString& path, ExportFormat format);
+  // message, when nothing was written. `mayReplace`, when given, is asked
+  // after that refusal and before anything is written; false from it writes
+  // nothing.
+  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
+
+  // The note over the empty list while no save is open.
+  EmptyListHint* emptyListHint() const { return m_emptyHint; }
 
   // The context menu of the rows: the card and the copy.
   QMenu* rowMenu() const { return m_rowMenu; }
@@ -131,8 +139,8 @@ public:
   // screen), toolbar and status bar, automatic reload, and the check mark of
   // reopening the last slot.
   void applyRememberedSettings();
-  // Moves and shrinks the window so that all of it lies in its screen's
-  // available area.
+  // Moves and shrinks the window so that all of it, the window manager's
+  // frame included, lies in its screen's available area.
   void fitToScreen();
 
   // Whether closing shows the farewell dialog (on by default).
@@ -191,6 +199,7 @@ private:
   bool askGameFolder();
   void applyFilter();
   void updateCount();
+  void updateEmptyHint();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
   // Remembers the slot loaded and its folder for the next start.
@@ -230,6 +239,7 @@ private:
   FilterField* m_filterField = nullptr;
   QLabel* m_countLabel = nullptr;
   QMenu* m_rowMenu = nullptr;
+  EmptyListHint* m_emptyHint = nullptr;
   SaveWatcher* m_watcher = nullptr;
   bool m_autoReload = true;
   std::vector<int> m_clicks;  // header clicks since the last load, in order

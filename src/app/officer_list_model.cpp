@@ -9,6 +9,16 @@ namespace velo::app {
 OfficerListModel::OfficerListModel(const OfficerList& list, QObject* parent)
     : QAbstractTableModel(parent), m_list(list) {
   for (const std::string& header : ColumnHeaders()) m_headers << ui::fromCp949(header);
+  // What a screen reader says for a header: the five abilities appear twice,
+  // under 현재능력 and under 최고능력, and are told apart by that word.
+  for (int c = 0; c < COLUMN_COUNT; ++c) {
+    QString spoken = m_headers[c];
+    spoken.remove(QLatin1Char(' '));
+    if (c >= COLUMN_CUR_ABILITY && c < COLUMN_CUR_ABILITY + ABILITY_COUNT) spoken.prepend(QStringLiteral("현재 "));
+    if (c >= COLUMN_MAX_ABILITY && c < COLUMN_MAX_ABILITY + ABILITY_COUNT) spoken.prepend(QStringLiteral("최고 "));
+    if (c == COLUMN_CUR_AVERAGE || c == COLUMN_MAX_AVERAGE) spoken += QStringLiteral(" 평균");
+    m_spokenHeaders << spoken;
+  }
 }
 
 const QString& OfficerListModel::decoded(std::string_view bytes) const {
@@ -33,6 +43,11 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
       const auto cell = m_list.rows().GetCell(listRow(index.row()), index.column());
       return decoded(std::string_view(cell));
     }
+    case Qt::AccessibleTextRole: {
+      // Spoken without the blanks that pad the cells to their width.
+      const auto cell = m_list.rows().GetCell(listRow(index.row()), index.column());
+      return decoded(std::string_view(cell)).trimmed();
+    }
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default: return {};
   }
@@ -42,6 +57,7 @@ QVariant OfficerListModel::headerData(int section, Qt::Orientation orientation, 
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= COLUMN_COUNT) return {};
     if (role == Qt::DisplayRole) return m_headers[section];
+    if (role == Qt::AccessibleTextRole) return m_spokenHeaders[section];
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
   }

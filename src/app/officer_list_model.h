@@ -68,6 +68,7 @@ private:
   bool m_filtered = false;
   std::vector<int> m_shown;  // list rows in list order, when filtered
   QStringList m_headers;
+  QStringList m_spokenHeaders;  // the headers as screen readers say them
   // The texts of the cells shown since the last load, by their bytes; and
   // those of the load before, which a reload of the same save mostly shows
   // again. A sort or a filter moves cells but changes no text.

@@ -98,7 +98,11 @@ void OfficerTableView::contextMenuEvent(QContextMenuEvent* event) {
     emit rowMenuRequested(event->globalPos());
     return;
   }
-  // The menu key: at the current row, or the list's corner without one.
+  requestMenuAtCurrentRow();
+}
+
+// The menu key and Shift+F10: at the current row, or the list's corner without one.
+void OfficerTableView::requestMenuAtCurrentRow() {
   const QModelIndex current = currentIndex();
   const QPoint at = current.isValid() ? visualRect(current).center() : QPoint(0, 0);
   emit rowMenuRequested(viewport()->mapToGlobal(at));
@@ -113,6 +117,12 @@ void OfficerTableView::keyPressEvent(QKeyEvent* event) {
       emit cardRequested(current.row());
       return;
     }
+  }
+  // Shift+F10 is the menu key of keyboards without one; Qt leaves it to the widget.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    event->accept();
+    requestMenuAtCurrentRow();
+    return;
   }
   QTableView::keyPressEvent(event);
 }

@@ -33,7 +33,8 @@ signals:
   // A left double-click on a row, or Enter on the selected current row.
   void cardRequested(int row);
   // The context menu of the rows, by the right button on a row (which it
-  // selects first unless it is selected already) or by the menu key.
+  // selects first unless it is selected already), by the menu key or by
+  // Shift+F10.
   void rowMenuRequested(const QPoint& globalPos);
   // A click on a column's header.
   void columnClicked(int column);
@@ -42,6 +43,9 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void requestMenuAtCurrentRow();
 };
 
 }  // namespace velo::app

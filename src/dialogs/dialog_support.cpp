@@ -53,6 +53,18 @@ void showMessage(const QString& text) {
   box.exec();
 }
 
+bool askYesNo(const QString& text) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(fromUtf8(velo::msg::kAppTitle));
+  box.setText(text);
+  box.setTextFormat(Qt::PlainText);
+  box.setIcon(QMessageBox::Question);
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 QFont dialogFont(const QString& family, int pointSize) {
   QStringList families{family};
   // Verdana's digits (the farewell dialog) look best in the family drawn after it.

@@ -27,6 +27,9 @@ QString printablePath(const std::string& bytes);
 // A modal message box with an OK button, captioned with the application title
 // ("Velo 장수 탐색기"), over the active window.
 void showMessage(const QString& text);
+// The same box asking a question with 예 and 아니요; 아니요 is the default and
+// Escape's answer. True for 예.
+bool askYesNo(const QString& text);
 
 // The font a dialog asks for ("MS Sans Serif", "굴림", "Verdana"), falling back
 // to an installed Korean font when the family is not there.
