@@ -5,7 +5,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser, writeSaves,
+  chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser,
+  writeSaves,
 } from './browser.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
@@ -34,6 +35,9 @@ async function pageWithSlot(file, options) {
   await pickSlot(page, file);
   return page;
 }
+
+// A test that an engine cannot run is skipped there, saying why.
+const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
 const dialog = (page, name) => page.getByRole('dialog', { name });
 const listExport = (file, sorts = []) =>
@@ -110,7 +114,12 @@ describe('officer list', () => {
       await page.keyboard.press('Control+O');
       await pickSlot(page, file);
       for (const { name, clicks } of clickCases) {
-        await t.test(`${file}: ${name}`, async () => {
+        // WebKitGTK through WebDriver takes about a second a click: there the
+        // full save's clicks are left out (the order is the core's, as in the
+        // other engines; the small save's clicks try the page's part).
+        const skip = engine === 'webkit' && file === 'Saveda10.s6' && 'too slow through WebKitWebDriver; the small save covers it';
+        await t.test(`${file}: ${name}`, { skip }, async () => {
+
           // Reload gives the save's own order and fresh directions.
           await reloadList(page);
           assert.equal(await page.locator('#officers th[aria-sort]').count(), 0);
@@ -362,7 +371,9 @@ describe('reference dialogs', () => {
     assert.deepEqual(shown, exportJson('--treasures', join(saves.game, 'Saveda04.s6')));
   });
 
-  test('the quiz answers equal the export for every question, chosen with the keyboard', async () => {
+  test('the quiz answers equal the export for every question, chosen with the keyboard', skipIn({
+    firefox: 'Firefox keeps Ctrl+Q for itself (it quits)',
+  }), async () => {
     const page = await openPage(browser);
     const expected = exportJson('--quiz').rows;
     await page.keyboard.press('Control+Q');
@@ -451,6 +462,27 @@ async function installFolder(page, files) {
   }, files);
 }
 
+describe('folder picker', () => {
+  // Chromium has the browser's folder picker (showDirectoryPicker); Firefox
+  // and WebKitGTK have none, and 게임 폴더 opens the folder input instead.
+  test('without a folder picker, 게임 폴더 takes the folder through the file dialog', async () => {
+    const page = await openPage(browser);
+    const hasPicker = await page.evaluate(() => typeof window.showDirectoryPicker === 'function');
+    assert.equal(hasPicker, engine === 'chromium', `${engine}: folder picker`);
+    // The file dialog itself is the browser's: the test notes that it opened.
+    await page.evaluate(() => {
+      delete Object.getPrototypeOf(window).showDirectoryPicker;
+      delete window.showDirectoryPicker;
+      document.getElementById('pick-folder-input').click = () => { window.folderDialogOpened = true; };
+    });
+    await page.locator('#pick-folder').click();
+    await page.waitForFunction(() => window.folderDialogOpened === true);
+    await page.setInputFiles('#pick-folder-input', saves.game);
+    await pickSlot(page, 'Saveda05.s6');
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda05.s6').rows);
+  });
+});
+
 describe('bad and foreign files', () => {
   test('files that are no slot files give the window\'s message', async () => {
     const page = await openPage(browser);
@@ -500,7 +532,7 @@ describe('bad and foreign files', () => {
     const before = await readList(page);
     await page.keyboard.press('Control+R');
     assert.deepEqual(await readList(page), before);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await pageErrors(page), []);
   });
 
   test('dropped slot files are taken like picked ones', async () => {
@@ -536,7 +568,11 @@ describe('comfort', () => {
     assert.deepEqual(layout, { pageScrollsSideways: false, listScrollsSideways: true, headerAtTop: true });
   });
 
-  test('the system\'s dark colours', async () => {
+  test('the system\'s dark colours', skipIn({
+    firefox: 'puppeteer cannot switch Firefox ESR to dark colours for one page',
+    webkit: 'WebDriver cannot switch WebKitGTK to dark colours',
+  }), async () => {
+
     const page = await openPage(browser, { colorScheme: 'dark' });
     const [background, text] = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
