@@ -751,7 +751,9 @@
   $('pick-folder').addEventListener('click', () => run('folder'));
 
   const CTRL_KEYS = { o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', a: 'about' };
-  const ALT_KEYS = { n: 'next', p: 'prev' };
+  // Second keys for the commands whose Ctrl key a browser keeps for itself
+  // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q).
+  const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz' };
   document.addEventListener('keydown', (event) => {
     if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
     const key = event.key.toLowerCase();

@@ -371,12 +371,12 @@ describe('reference dialogs', () => {
     assert.deepEqual(shown, exportJson('--treasures', join(saves.game, 'Saveda04.s6')));
   });
 
-  test('the quiz answers equal the export for every question, chosen with the keyboard', skipIn({
-    firefox: 'Firefox keeps Ctrl+Q for itself (it quits)',
-  }), async () => {
+  test('the quiz answers equal the export for every question, chosen with the keyboard', async () => {
     const page = await openPage(browser);
     const expected = exportJson('--quiz').rows;
-    await page.keyboard.press('Control+Q');
+    // Firefox keeps Ctrl+Q for itself (it quits): there the second key opens the quiz.
+    await page.keyboard.press(engine === 'firefox' ? 'Alt+Q' : 'Control+Q');
+
     const quiz = dialog(page, '질문 / 답');
     await quiz.waitFor();
     const select = quiz.getByRole('combobox', { name: '질문' });
@@ -428,6 +428,35 @@ describe('slots in turn', () => {
     await page.keyboard.press('Control+R');
     await page.waitForFunction(() => document.title.startsWith('Saveda01(194'));
     assert.deepEqual((await readList(page)).rows, listExport('Saveda02.s6').rows);
+  });
+});
+
+describe('keys a browser keeps', () => {
+  // Ctrl+N, Ctrl+W and Ctrl+T open or close windows and tabs in every
+  // browser, and Firefox quits on Ctrl+Q: a command on such a key has an Alt
+  // key too, named in its tooltip and its aria-keyshortcuts.
+  const KEPT = ['Control+N', 'Control+W', 'Control+T', 'Control+Q'];
+  test('every command on a kept key has an Alt key in its tooltip', async () => {
+    const page = await openPage(browser);
+    const commands = await page.evaluate(() => Array.from(document.querySelectorAll('[aria-keyshortcuts]'),
+      (el) => ({ id: el.id, keys: el.getAttribute('aria-keyshortcuts').split(' '), title: el.title })));
+    const onKeptKeys = commands.filter((c) => c.keys.some((k) => KEPT.includes(k)));
+    assert.deepEqual(onKeptKeys.map((c) => c.id), ['cmd-next', 'cmd-quiz']);
+    for (const { id, keys, title } of commands) {
+      const alt = keys.filter((k) => k.startsWith('Alt+'));
+      if (keys.some((k) => KEPT.includes(k))) assert.equal(alt.length, 1, id);
+      for (const key of alt) assert.ok(title.includes(key), `${id}: ${title}`);
+    }
+  });
+
+  test('Alt+N, Alt+P and Alt+Q run their commands', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    await page.keyboard.press('Alt+N');
+    await page.waitForFunction(() => document.title.startsWith('Saveda02('));
+    await page.keyboard.press('Alt+P');
+    await page.waitForFunction(() => document.title.startsWith('Saveda01('));
+    await page.keyboard.press('Alt+Q');
+    await dialog(page, '질문 / 답').waitFor();
   });
 });
 
