@@ -122,9 +122,11 @@
   }
 
   // New files given by the picker or a drop: the chooser opens on them, in
-  // turn with the commands.
-  function afterNewFolder(ok) {
-    queue = queue.then(() => (ok ? openCommand() : showMessage(msg.notASave)))
+  // turn with the commands. When none has a slot file's name, the message
+  // names the files and says which names the page reads.
+  function afterNewFolder(ok, files) {
+    const names = files.map((file) => file.name);
+    queue = queue.then(() => (ok ? openCommand() : showMessage(names.length ? PageTexts.notSlotNames(names) : msg.notASave)))
       .catch((error) => { statusEl.textContent = String(error); });
     return queue;
   }
@@ -151,7 +153,7 @@
     $(id).addEventListener('change', async (event) => {
       const files = Array.from(event.target.files || []);
       event.target.value = '';
-      if (files.length) await afterNewFolder(useFiles(files));
+      if (files.length) await afterNewFolder(useFiles(files), files);
     });
   }
 
@@ -178,7 +180,7 @@
     }
     for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
     for (const folder of folders) files.push(...(await filesOfFolder(folder)));
-    await afterNewFolder(useFiles(files));
+    await afterNewFolder(useFiles(files), files);
   });
 
   function filesOfFolder(entry) {
@@ -533,12 +535,24 @@
     for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
   }
 
+  // The status bar says when a save holds no officers; the idle prompt is
+  // back with the next save that has some. A filter's error stays in front.
+  function showEmptySave(empty) {
+    const wanted = empty ? PageTexts.noOfficers : msg.idle;
+    if (filterError) {
+      statusBeforeError = wanted;
+    } else if (empty || statusEl.textContent === PageTexts.noOfficers) {
+      statusEl.textContent = wanted;
+    }
+  }
+
   function showLoad(result, onComplete) {
     if (result.result === 0) {
       const screenful = rowsThatFit();
       setTitle(result.title);
       resetSortMarks();
       renderRows(onComplete, screenful);
+      showEmptySave(listSize === 0);
     }
     setLoaded(result.loaded);
   }

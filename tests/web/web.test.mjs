@@ -1,7 +1,7 @@
 // The web edition in a real browser: real clicks and keys on the page built
 // from the core, compared with the native export's JSON for the same saves.
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -513,20 +513,45 @@ describe('folder picker', () => {
 });
 
 describe('bad and foreign files', () => {
-  test('files that are no slot files give the window\'s message', async () => {
-    const page = await openPage(browser);
-    await chooseFiles(page, [join(saves.foreign, 'notes.txt'), join(saves.foreign, 'saveda01.s6')]);
-    const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
-    await message.waitFor();
-    assert.equal(await page.locator('#message-text').textContent(), 'Velo의 세이브화일이 아닙니다.');
-    await page.keyboard.press('Enter');
-    assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
-  });
+  // Files whose names are not slot names: the message names them, says
+  // which names the page reads and how to rename those that were slot files.
+  const wrongNames = [
+    {
+      name: 'a browser download\'s copy and a lower-case name',
+      files: ['Saveda01 (1).s6', 'saveda01.s6'],
+      advice: ['Saveda01 (1).s6 → Saveda01.s6', 'saveda01.s6 → Saveda01.s6'],
+    },
+    { name: 'a file of another kind', files: ['notes.txt'], advice: ['게임이 저장한 이름(예: Saveda01.s6)으로 바꾸고'] },
+  ];
+  for (const { name, files, advice } of wrongNames) {
+    test(`files that are no slot files: ${name}`, async () => {
+      copyFileSync(join(saves.game, 'Saveda01.s6'), join(saves.foreign, 'Saveda01 (1).s6'));
+      const page = await openPage(browser);
+      await chooseFiles(page, files.map((file) => join(saves.foreign, file)));
+      const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
+      await message.waitFor();
+      const text = await page.locator('#message-text').textContent();
+      assert.ok(text.includes('Saveda01.s6 … Saveda10.s6'), text);
+      for (const file of files) assert.ok(text.split('\n')[0].includes(file), text);
+      for (const line of advice) assert.ok(text.includes(line), text);
+      await page.keyboard.press('Enter');
+      assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
+    });
+  }
 
-  test('an empty slot file is listed and loads as an empty list', async () => {
-    const page = await pageWithSlot('Saveda07.s6');
+  test('an empty slot file is listed, loads as an empty list and the status bar says so', async () => {
+    const page = await openPage(browser);
+    const idle = await page.locator('#status').textContent();
+    await chooseFiles(page, slotPaths());
+    await pickSlot(page, 'Saveda07.s6');
     assert.deepEqual(await readList(page), listExport('Saveda07.s6'));
     assert.equal((await readList(page)).rows.length, 0);
+    assert.equal(await page.locator('#status').textContent(), '이 세이브화일에는 장수가 없습니다.');
+    assert.equal(await page.locator('#count').textContent(), '0 / 0명');
+    // A save with officers brings the idle prompt back.
+    await page.keyboard.press('Alt+N');
+    await page.waitForFunction(() => document.title.startsWith('Saveda08('));
+    assert.equal(await page.locator('#status').textContent(), idle);
   });
 
   test('an unreadable slot is unused; one that becomes unreadable gives the search and catalog messages', async () => {
