@@ -204,6 +204,15 @@
   // ---------------------------------------------------------------- list
 
   const headers = core.columnHeaders();
+  // The five abilities are headers twice, under 현재능력 and 최고능력: a
+  // screen reader hears which (현재 무력, 최고 무력); the text shown stays.
+  const CURRENT_GROUP = 7;
+  const MAXIMUM_GROUP = 13;
+  const spokenHeader = (column) => {
+    const group = column > CURRENT_GROUP && column < MAXIMUM_GROUP ? CURRENT_GROUP
+      : column > MAXIMUM_GROUP && column <= MAXIMUM_GROUP + 5 ? MAXIMUM_GROUP : -1;
+    return group < 0 ? null : `${headers[group].replace(/능력$/, '')} ${headers[column]}`;
+  };
   headers.forEach((text, column) => {
     const th = document.createElement('th');
     th.scope = 'col';
@@ -211,6 +220,11 @@
     button.type = 'button';
     button.className = 'sort';
     button.textContent = text;
+    const spoken = spokenHeader(column);
+    if (spoken) {
+      th.setAttribute('aria-label', spoken);
+      button.setAttribute('aria-label', spoken);
+    }
     button.addEventListener('click', () => sortBy(column));
     th.appendChild(button);
     headersEl.appendChild(th);
@@ -395,9 +409,19 @@
 
   // The row that Tab reaches in the list: the first one shown.
   function resetRovingRow() {
-    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
     const first = rowsEl.querySelector('tr:not([hidden])');
-    if (first) first.tabIndex = 0;
+    if (first) makeCurrentRow(first);
+  }
+
+  // The current row: the one Tab reaches in the list, marked as selected.
+  function makeCurrentRow(tr) {
+    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"], tr[aria-selected]')) {
+      if (other === tr) continue;
+      other.tabIndex = -1;
+      other.removeAttribute('aria-selected');
+    }
+    tr.tabIndex = 0;
+    tr.setAttribute('aria-selected', 'true');
   }
 
   function sortBy(column) {
@@ -412,8 +436,7 @@
 
   function focusRow(tr) {
     if (!tr) return;
-    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
-    tr.tabIndex = 0;
+    makeCurrentRow(tr);
     tr.focus();
   }
 
@@ -531,8 +554,10 @@
     if (!anyDialogOpen()) runDialog($('filter-help'), $('filter-help').querySelector('button'));
   });
 
+  const toolbar = ArrowKeys.toolbar($('commands'));
   function setLoaded(loaded) {
     for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
+    toolbar.keepStop();
   }
 
   // The status bar says when a save holds no officers; the idle prompt is
@@ -620,6 +645,8 @@
     }));
     return result;
   }
+
+  ArrowKeys.list($('slots'));
 
   // The slot chooser. Resolves with the load's result of the slot chosen, or
   // null when it was closed without one.

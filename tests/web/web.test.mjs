@@ -431,6 +431,93 @@ describe('slots in turn', () => {
   });
 });
 
+describe('screen readers and the keyboard', () => {
+  test('each ability header tells current from maximum; the text shown stays', async () => {
+    const page = await openPage(browser);
+    const columns = listExport('Saveda01.s6').columns;
+    const headers = await page.evaluate(() => Array.from(document.querySelectorAll('#officers thead th'), (th) => ({
+      shown: th.textContent, label: th.getAttribute('aria-label'), button: th.querySelector('button').getAttribute('aria-label'),
+    })));
+    assert.deepEqual(headers.map((h) => h.shown), columns);
+    const spoken = columns.map((text, k) => {
+      if (k >= 8 && k <= 12) return `현재 ${text}`;
+      if (k >= 14 && k <= 18) return `최고 ${text}`;
+      return null;
+    });
+    assert.deepEqual(headers.map((h) => h.label), spoken);
+    assert.deepEqual(headers.map((h) => h.button), spoken);
+    if (engine === 'chromium') {
+      // The names as Chromium's accessibility tree computes them.
+      for (const name of ['현재 무력', '최고 무력', '현재 매력', '최고 통솔']) {
+        assert.equal(await page.getByRole('columnheader', { name, exact: true }).count(), 1, name);
+      }
+    }
+  });
+
+  test('the toolbar is one tab stop; arrow keys move between its commands, each showing its focus', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    const focused = () => page.evaluate(() => {
+      const el = document.activeElement;
+      return { id: el.id, outline: getComputedStyle(el).outlineStyle };
+    });
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.id));
+    assert.equal(ids.length, 9);
+    assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.tabIndex)
+      .filter((t) => t === 0).length), 1);
+    await page.locator('#cmd-folder').focus();
+    const seen = [];
+    for (let k = 0; k < ids.length; ++k) {
+      const info = await focused();
+      assert.notEqual(info.outline, 'none', info.id);
+      seen.push(info.id);
+      await page.keyboard.press('ArrowRight');
+    }
+    assert.deepEqual(seen, ids);
+    assert.equal((await focused()).id, ids[0]);  // round to the first
+    const moves = [['ArrowLeft', ids[8]], ['Home', ids[0]], ['End', ids[8]], ['ArrowLeft', ids[7]]];
+    for (const [key, id] of moves) {
+      await page.keyboard.press(key);
+      assert.equal((await focused()).id, id, key);
+    }
+    // Tab leaves the toolbar; Shift+Tab comes back to the command last used.
+    await page.keyboard.press('Tab');
+    assert.equal((await focused()).id, 'filter');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await focused()).id, ids[7]);
+  });
+
+  test('the chooser\'s slots move with arrow keys, over unused ones and round', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, slotPaths());
+    await page.waitForFunction(() => document.activeElement?.textContent.startsWith('Saveda01.s6'));
+    const focused = () => page.evaluate(() => document.activeElement.querySelector('.file')?.textContent);
+    const moves = [['ArrowDown', 'Saveda02.s6'], ['ArrowDown', 'Saveda03.s6'], ['ArrowUp', 'Saveda02.s6'],
+      ['End', 'Saveda10.s6'], ['ArrowUp', 'Saveda08.s6'], ['ArrowUp', 'Saveda07.s6'], ['ArrowUp', 'Saveda05.s6'],
+      ['Home', 'Saveda01.s6'], ['ArrowUp', 'Saveda10.s6'], ['ArrowDown', 'Saveda01.s6']];
+    for (const [key, file] of moves) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), file, key);
+    }
+  });
+
+  test('the current row, and only it, carries aria-selected', async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    const selected = () => page.evaluate(() => {
+      const rows = Array.from(document.querySelectorAll('#rows tr[aria-selected="true"]'));
+      return { count: rows.length, isFocused: rows[0] === document.activeElement, row: rows[0]?.rowIndex };
+    });
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 1 });
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 3 });
+    await page.locator('#rows tr').nth(5).click();
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 6 });
+    await page.keyboard.press('End');
+    const last = await page.evaluate(() => document.getElementById('rows').rows.length);
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: last });
+  });
+});
+
 describe('keys a browser keeps', () => {
   // Ctrl+N, Ctrl+W and Ctrl+T open or close windows and tabs in every
   // browser, and Firefox quits on Ctrl+Q: a command on such a key has an Alt
@@ -637,21 +724,4 @@ describe('comfort', () => {
     assert.ok(lightness(text) > 192, text);
   });
 
-  test('every command is reachable with Tab and shows its focus', async () => {
-    const page = await pageWithSlot('Saveda01.s6');
-    const seen = new Set();
-    await page.locator('#cmd-folder').focus();
-    for (let k = 0; k < 12; ++k) {
-      const info = await page.evaluate(() => {
-        const el = document.activeElement;
-        return { id: el.id, outline: getComputedStyle(el).outlineStyle };
-      });
-      if (info.id.startsWith('cmd-')) {
-        seen.add(info.id);
-        assert.notEqual(info.outline, 'none', info.id);
-      }
-      await page.keyboard.press('Tab');
-    }
-    assert.equal(seen.size, 9, [...seen].join(','));
-  });
 });
