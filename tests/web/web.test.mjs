@@ -724,4 +724,73 @@ describe('comfort', () => {
     assert.ok(lightness(text) > 192, text);
   });
 
+  // Each dialog at 360 px: no sideways scrolling inside it.
+  const fits = (page, id) => page.evaluate((dialogId) => {
+    const d = document.getElementById(dialogId);
+    return { id: dialogId, open: d.open, fits: d.scrollWidth <= d.clientWidth, widths: [d.scrollWidth, d.clientWidth] };
+  }, id);
+  const fitting = (id) => ({ id, open: true, fits: true });
+  const brief = ({ id, open, fits: ok }) => ({ id, open, fits: ok });
+
+  test('360 px wide: every dialog fits, the chooser\'s texts fit their buttons, the name column stays', async () => {
+    const page = await openPage(browser, { viewport: { width: 360, height: 640 } });
+    await chooseFiles(page, slotPaths());
+    await dialog(page, '화일 읽기').waitFor();
+    assert.deepEqual(brief(await fits(page, 'chooser')), fitting('chooser'));
+    const overflowing = await page.evaluate(() => Array.from(document.querySelectorAll('#slots button'))
+      .filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.textContent));
+    assert.deepEqual(overflowing, []);
+    await pickSlot(page, 'Saveda04.s6');
+
+    // The name cell keeps its place while the list scrolls sideways.
+    const names = await page.evaluate(async () => {
+      const wrap = document.getElementById('list-wrap');
+      const cell = () => document.querySelector('#rows tr td').getBoundingClientRect().left;
+      const head = () => document.querySelector('#officers thead th').getBoundingClientRect().left;
+      const before = [cell(), head()];
+      wrap.scrollLeft = 400;
+      await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+      return { scrolled: wrap.scrollLeft > 0, cellMoved: Math.abs(cell() - before[0]) > 1, headMoved: Math.abs(head() - before[1]) > 1 };
+    });
+    assert.deepEqual(names, { scrolled: true, cellMoved: false, headMoved: false });
+
+    const steps = [
+      { id: 'card', open: () => page.keyboard.press('Enter') },
+      { id: 'quiz', open: () => page.keyboard.press('Alt+Q') },
+      { id: 'catalog', open: () => page.keyboard.press('Control+I') },
+      { id: 'search', open: () => page.keyboard.press('Control+S') },
+      { id: 'about', open: () => page.keyboard.press('Control+A') },
+      { id: 'filter-help', open: () => page.locator('#filter-help-button').click() },
+    ];
+    for (const { id, open } of steps) {
+      await page.locator('#rows tr').first().focus();
+      await open();
+      await page.locator(`#${id}`).waitFor();
+      if (id === 'quiz') {
+        // Every question in turn, with its answers.
+        const widest = await page.evaluate(() => {
+          const select = document.getElementById('quiz-question');
+          const dialogEl = document.getElementById('quiz');
+          let most = 0;
+          for (let k = 1; k < select.options.length; ++k) {
+            select.selectedIndex = k;
+            select.dispatchEvent(new Event('change'));
+            most = Math.max(most, dialogEl.scrollWidth - dialogEl.clientWidth);
+          }
+          return most;
+        });
+        assert.equal(widest <= 0, true, `quiz: ${widest} px too wide`);
+      }
+      assert.deepEqual(brief(await fits(page, id)), fitting(id), JSON.stringify(await fits(page, id)));
+      await page.keyboard.press('Escape');
+      await page.locator(`#${id}`).waitFor({ state: 'hidden' });
+    }
+    // A long message: the not-found message of a long name.
+    await page.keyboard.press('Control+S');
+    await page.keyboard.type('가나다라마바사아자차카타파하가나다라마바사');
+    await page.keyboard.press('Enter');
+    await page.locator('#message').waitFor();
+    assert.deepEqual(brief(await fits(page, 'message')), fitting('message'));
+  });
+
 });
