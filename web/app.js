@@ -322,8 +322,7 @@
     timing.dom = performance.now();
     markStripes();
     resetRovingRow();
-    listWrap.hidden = false;
-    $('start').hidden = true;
+    showNoSave(false);
     const complete = () => {
       markStripes();
       tableEl.removeAttribute('aria-busy');
@@ -554,6 +553,27 @@
     if (!anyDialogOpen()) runDialog($('filter-help'), $('filter-help').querySelector('button'));
   });
 
+  // The hint in the empty list while no save is open: the list's description
+  // for a screen reader, not a row of it.
+  function showNoSave(shown) {
+    $('start').hidden = !shown;
+    if (shown) tableEl.setAttribute('aria-describedby', 'no-save-hint');
+    else tableEl.removeAttribute('aria-describedby');
+  }
+
+  // A failed open leaves no save open: the list empties and the hint is back.
+  function clearList() {
+    ++renderGeneration;
+    rowsEl.textContent = '';
+    rowTexts = [];
+    listSize = 0;
+    tableEl.removeAttribute('aria-busy');
+    resetSortMarks();
+    shownMask = null;
+    countEl.textContent = '0 / 0명';
+    showNoSave(true);
+  }
+
   const toolbar = ArrowKeys.toolbar($('commands'));
   function setLoaded(loaded) {
     for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
@@ -599,6 +619,7 @@
     if (opened.result !== 0) {
       setTitle(msg.openErrorTitle);
       setLoaded(false);
+      if (!core.isLoaded()) clearList();
       return;
     }
     focusRow(rowsEl.querySelector('tr:not([hidden])'));

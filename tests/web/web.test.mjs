@@ -578,6 +578,49 @@ async function installFolder(page, files) {
   }, files);
 }
 
+describe('no save open', () => {
+  const hint = '세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)';
+  // The hint as shown and as the list's description, and the count.
+  const state = (page) => page.evaluate(() => {
+    const table = document.getElementById('officers');
+    const described = table.getAttribute('aria-describedby');
+    const start = document.getElementById('start');
+    return {
+      shown: start.getClientRects().length > 0,
+      description: described ? document.getElementById(described).textContent : null,
+      inTable: table.contains(start),
+      rows: table.tBodies[0].rows.length,
+      count: document.getElementById('count').textContent,
+    };
+  });
+  const noSave = { shown: true, description: hint, inTable: false, rows: 0, count: '0 / 0명' };
+
+  test('the empty list offers the pickers; a load hides it, a failed open with no save brings it back', async () => {
+    const page = await openPage(browser);
+    assert.deepEqual(await state(page), noSave);
+    // Its buttons are real buttons of the page.
+    assert.equal(await page.getByRole('button', { name: '게임 폴더 선택…' }).count(), 1);
+    assert.equal(await page.locator('#start input[type="file"]#pick-files').count(), 1);
+    const bytes = readFileSync(join(saves.game, 'Saveda01.s6')).toString('base64');
+    await installFolder(page, { 'Saveda01.s6': bytes, 'Saveda02.s6': bytes });
+    await page.locator('#pick-folder').click();
+    await pickSlot(page, 'Saveda01.s6');
+    const loaded = await state(page);
+    assert.deepEqual([loaded.shown, loaded.description], [false, null]);
+    assert.ok(loaded.rows > 0);
+
+    // Slot 2 cannot be read once the chooser lists it: the open fails.
+    await page.keyboard.press('Control+O');
+    const slot2 = dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda02\.s6/ });
+    await slot2.waitFor();
+    await page.evaluate(() => window.testFolder.breakFile('Saveda02.s6'));
+    await slot2.click();
+    await dialog(page, '화일 읽기').waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => !document.getElementById('start').hidden);
+    assert.deepEqual(await state(page), noSave);
+  });
+});
+
 describe('folder picker', () => {
   // Chromium has the browser's folder picker (showDirectoryPicker); Firefox
   // and WebKitGTK have none, and 게임 폴더 opens the folder input instead.
