@@ -298,6 +298,7 @@
 
   function renderRows(onComplete, screenful) {
     const generation = ++renderGeneration;
+    restOfRows = null;
     timing.html0 = performance.now();
     listSize = core.rowCount();
     computeShown();
@@ -334,12 +335,24 @@
       return;
     }
     tableEl.setAttribute('aria-busy', 'true');
-    afterNextPaint(() => {
-      if (generation !== renderGeneration) return;
+    restOfRows = () => {
+      restOfRows = null;
       rowTexts = rowTexts.concat(rowsOf(firstCount, listSize));
       rowsEl.insertAdjacentHTML('beforeend', joined(firstCount, listSize));
       complete();
+    };
+    afterNextPaint(() => {
+      if (generation === renderGeneration && restOfRows) restOfRows();
     });
+  }
+
+  // The rows after the first screen, while they are still to go in. A key
+  // or a click puts them in first, so that it acts on the whole list (End
+  // pressed just after a load reaches the real last row).
+  let restOfRows = null;
+  const finishRows = () => { if (restOfRows) restOfRows(); };
+  for (const type of ['keydown', 'pointerdown', 'mousedown', 'click', 'dblclick']) {
+    document.addEventListener(type, finishRows, true);
   }
 
   // A header click: the same rows in the core's new order. Once every row is
@@ -352,6 +365,7 @@
   function showSorted() {
     const sorted = rowsOf(0, listSize);
     ++renderGeneration;  // rows still to come from an earlier list are not wanted
+    restOfRows = null;
     const rows = rowsEl.rows;
     if (!tableEl.hasAttribute('aria-busy') && rows.length === sorted.length) {
       for (let k = 0; k < sorted.length; ++k) {
@@ -564,6 +578,7 @@
   // A failed open leaves no save open: the list empties and the hint is back.
   function clearList() {
     ++renderGeneration;
+    restOfRows = null;
     rowsEl.textContent = '';
     rowTexts = [];
     listSize = 0;

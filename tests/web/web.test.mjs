@@ -114,12 +114,11 @@ describe('officer list', () => {
       await page.keyboard.press('Control+O');
       await pickSlot(page, file);
       for (const { name, clicks } of clickCases) {
-        // WebKitGTK through WebDriver takes about a second a click: there the
-        // full save's clicks are left out (the order is the core's, as in the
+        // WebKitGTK through its driver is the slowest engine: there the full
+        // save's clicks are left out (the order is the core's, as in the
         // other engines; the small save's clicks try the page's part).
         const skip = engine === 'webkit' && file === 'Saveda10.s6' && 'too slow through WebKitWebDriver; the small save covers it';
         await t.test(`${file}: ${name}`, { skip }, async () => {
-
           // Reload gives the save's own order and fresh directions.
           await reloadList(page);
           assert.equal(await page.locator('#officers th[aria-sort]').count(), 0);
@@ -192,6 +191,48 @@ describe('cards', () => {
     await page.keyboard.press('Enter');
     await card.waitFor();
     await check(rows.length - 1);
+  });
+});
+
+describe('a list still being filled in', () => {
+  // The processor slowed 4× as on a low-end laptop. End is pressed the
+  // moment the new list's first row has the focus, while the rows after the
+  // first screen are still to go in (the table is aria-busy then).
+  test('End just after a load reaches the real last row, and Enter opens its card', skipIn({
+    firefox: 'slowing the processor is a DevTools protocol feature of Chromium',
+    webkit: 'slowing the processor is a DevTools protocol feature of Chromium',
+  }), async () => {
+    const page = await pageWithSlot('Saveda02.s6');
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const rows = listExport('Saveda10.s6').rows;
+    try {
+      await page.keyboard.press('Control+O');
+      await page.evaluate(() => {
+        for (const tr of document.querySelectorAll('#rows tr')) tr.dataset.before = '';
+        const list = document.getElementById('rows');
+        const pressEnd = (event) => {
+          if (event.target.matches('[data-before]')) return;
+          list.removeEventListener('focusin', pressEnd);
+          window.busyAtEnd = document.getElementById('officers').hasAttribute('aria-busy');
+          event.target.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true, cancelable: true }));
+          window.endPressed = true;
+        };
+        list.addEventListener('focusin', pressEnd);
+      });
+      await dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda10\.s6/ }).click();
+      await page.waitForFunction(() => window.endPressed);
+      assert.equal(await page.evaluate(() => window.busyAtEnd), true, 'the list was complete before End');
+      assert.equal(await page.evaluate(() => document.activeElement.rowIndex), rows.length);
+      await page.keyboard.press('Enter');
+      await dialog(page, '장수정보').waitFor();
+      assert.equal((await readCard(page)).NameTitle.startsWith(rows[rows.length - 1][0]), true);
+      await page.keyboard.press('Escape');
+      await dialog(page, '장수정보').waitFor({ state: 'hidden' });
+      assert.deepEqual((await readList(page)).rows, rows);
+    } finally {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    }
   });
 });
 
@@ -278,7 +319,9 @@ describe('filter', () => {
     assert.equal(await focused(), expected[1][0]);
   });
 
-  test('a header click sorts every officer and shows those that pass, in the core\'s order', async () => {
+  test('a header click sorts every officer and shows those that pass, in the core\'s order', skipIn({
+    webkit: 'too slow through WebKitWebDriver; the order is the core\'s, the other engines check it',
+  }), async () => {
     const page = await pageWithSlot(FULL);
     const { passes, text } = questions[1];
     await typeFilter(page, text);
@@ -376,7 +419,6 @@ describe('reference dialogs', () => {
     const expected = exportJson('--quiz').rows;
     // Firefox keeps Ctrl+Q for itself (it quits): there the second key opens the quiz.
     await page.keyboard.press(engine === 'firefox' ? 'Alt+Q' : 'Control+Q');
-
     const quiz = dialog(page, '질문 / 답');
     await quiz.waitFor();
     const select = quiz.getByRole('combobox', { name: '질문' });
@@ -756,7 +798,6 @@ describe('comfort', () => {
     firefox: 'puppeteer cannot switch Firefox ESR to dark colours for one page',
     webkit: 'WebDriver cannot switch WebKitGTK to dark colours',
   }), async () => {
-
     const page = await openPage(browser, { colorScheme: 'dark' });
     const [background, text] = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
