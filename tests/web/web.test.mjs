@@ -816,8 +816,11 @@ describe('comfort', () => {
   const fitting = (id) => ({ id, open: true, fits: true });
   const brief = ({ id, open, fits: ok }) => ({ id, open, fits: ok });
 
-  test('360 px wide: every dialog fits, the chooser\'s texts fit their buttons, the name column stays', async () => {
+  test('360 px wide: every dialog fits, the chooser\'s texts fit their buttons, the name column stays', skipIn({
+    webkit: 'MiniBrowser\'s window is never narrower than about 450 px',
+  }), async () => {
     const page = await openPage(browser, { viewport: { width: 360, height: 640 } });
+    assert.equal(await page.evaluate(() => window.innerWidth), 360);
     await chooseFiles(page, slotPaths());
     await dialog(page, '화일 읽기').waitFor();
     assert.deepEqual(brief(await fits(page, 'chooser')), fitting('chooser'));
