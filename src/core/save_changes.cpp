@@ -5,6 +5,7 @@
 #include "officer_record.h"
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velo {
@@ -46,9 +47,40 @@ std::vector<SaveChange> CompareSaves(const SaveFile& older, const SaveFile& newe
   return changes;
 }
 
+std::vector<SaveChange> ChangesByKind(std::vector<SaveChange> changes) {
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const SaveChange& a, const SaveChange& b) { return a.kind < b.kind; });
+  return changes;
+}
+
 const std::string& ChangeKindText(ChangeKind kind) {
   static const std::array<std::string, 3> texts = {ToCp949("발견"), ToCp949("이동"), ToCp949("등장")};
   return texts[static_cast<std::size_t>(kind)];
+}
+
+const std::array<std::string, CHANGE_COLUMN_COUNT>& ChangeColumnHeaders() {
+  static const char* const utf8[] = {"구분", "성명", "자", "상태", "이전 소재", "현재 소재"};
+  static const auto headers = ToCp949Table(utf8);
+  return headers;
+}
+
+std::array<std::string, CHANGE_COLUMN_COUNT> ChangeRowTexts(const SaveChange& change) {
+  return {ChangeKindText(change.kind), change.name, change.style, change.status, change.from, change.to};
+}
+
+std::string ChangeTip(const SaveChange& change) {
+  static const std::string place = ToCp949("소재: ");
+  static const std::string arrow = ToCp949(" → ");
+  static const std::string appeared = ToCp949("새로 등장 (소재: ");
+  switch (change.kind) {
+    case ChangeKind::Moved:
+      return place + change.from + arrow + change.to;
+    case ChangeKind::Appeared:
+      return appeared + change.to + ")";
+    case ChangeKind::Found:
+      break;
+  }
+  return {};
 }
 
 std::string ChangeSummary(const std::vector<SaveChange>& changes) {

@@ -5,6 +5,7 @@
 
 #include "save_file.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,21 @@ struct SaveChange {
 // officer past its end look found.
 std::vector<SaveChange> CompareSaves(const SaveFile& older, const SaveFile& newer);
 
+// The same changes grouped as a person reads them: found, moved, appeared,
+// each group in record order.
+std::vector<SaveChange> ChangesByKind(std::vector<SaveChange> changes);
+
 // "발견", "이동" or "등장".
 const std::string& ChangeKindText(ChangeKind kind);
+
+inline constexpr int CHANGE_COLUMN_COUNT = 6;
+// The headers of a list of changes: 구분, 성명, 자, 상태, 이전 소재, 현재 소재.
+const std::array<std::string, CHANGE_COLUMN_COUNT>& ChangeColumnHeaders();
+// A change's texts under those headers.
+std::array<std::string, CHANGE_COLUMN_COUNT> ChangeRowTexts(const SaveChange& change);
+// What a marked row of the list says of its change: "소재: 낙양 → 장안" for a
+// move, "새로 등장 (소재: 장안)" for an officer who appeared, empty otherwise.
+std::string ChangeTip(const SaveChange& change);
 
 // "발견 N명, 이동 M명, 등장 K명", leaving out the parts that are zero; empty
 // when nothing changed.

@@ -144,6 +144,20 @@ TEST(ChangeKindText, NamesEachKind) {
   EXPECT_CP949(ChangeKindText(ChangeKind::Appeared), "등장");
 }
 
+TEST(ChangeTip, SaysWhereFromAndWhereTo) {
+  SaveChange moved{ChangeKind::Moved, 1, K("조운"), K("자룡"), K("미발견"), K("낙양"), K("장안")};
+  EXPECT_CP949(ChangeTip(moved), "소재: 낙양 → 장안");
+  SaveChange appeared{ChangeKind::Appeared, 7, K("제갈량"), K("공명"), K("미발견"), "", K("장안")};
+  EXPECT_CP949(ChangeTip(appeared), "새로 등장 (소재: 장안)");
+  SaveChange found{ChangeKind::Found, 2, K("마초"), K("맹기"), K("재야"), K("낙양"), ""};
+  EXPECT_EQ(ChangeTip(found), "");
+  const auto texts = ChangeRowTexts(moved);
+  EXPECT_CP949(texts[0], "이동");
+  EXPECT_CP949(texts[4], "낙양");
+  EXPECT_CP949(texts[5], "장안");
+  EXPECT_CP949(ChangeColumnHeaders()[5], "현재 소재");
+}
+
 TEST(CompareSaves, StyleIsTheListsFourBytes) {
   SaveBuilder older, newer;
   newer.Officer(3).Name("제", "갈량").StyleName("공명X").Status(kUndiscovered);
