@@ -605,7 +605,7 @@ int MainWindow::copySelectedRows() {
 bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
   const std::string name = QFile::encodeName(path).toStdString();
   // Whatever the player typed, a save is never written (nor a name that is
-  // one on a case-insensitive mount, nor a link to one).
+  // one on a case-insensitive mount, nor another name of the same file).
   if (WouldReplaceSlotFile(name)) {
     ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
     return false;

@@ -383,7 +383,8 @@ bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int
     // exactly when one of these pieces is that word.
     std::string piece;
     for (const int column : kWordColumns) {
-      const std::string_view cell = Trim(rows.GetCell(row, column));
+      const std::string text = rows.GetCell(row, column);
+      const std::string_view cell = Trim(text);
       for (std::size_t i = 0; i < cell.size(); i += static_cast<unsigned char>(cell[i]) >= 0x81 ? 2 : 1) {
         const std::size_t most = std::min(condition.longestWord, cell.size() - i);
         for (std::size_t length = 1; length <= most; ++length) {

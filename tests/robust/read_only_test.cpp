@@ -351,11 +351,11 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
   QCOMPARE(static_cast<unsigned char>(after.at("FindVelo.Zel").bytes[0]), 255);  // 300 kept as 255
 
   // Nothing in the folder was even opened for writing but the width file and
-  // the temporary file that is renamed over it (".FindVelo.Zel." and 8 letters).
+  // the temporary file that is renamed over it (".findvelo-" and 8 letters).
   if (watch.Works()) {
     std::set<std::string> written;
     for (const std::string& name : watch.Drain()) {
-      const bool temporary = name.size() == 22 && name.rfind(".FindVelo.Zel.", 0) == 0;
+      const bool temporary = name.size() == 18 && name.rfind(".findvelo-", 0) == 0;
       written.insert(temporary ? std::string("(its temporary file)") : name);
     }
     QCOMPARE(Join(written), QStringLiteral("(its temporary file), FindVelo.Zel"));
