@@ -19,6 +19,7 @@ const char* ModeOption(Mode mode) {
     case Mode::Treasures: return "--treasures";
     case Mode::Find: return "--find";
     case Mode::Quiz: return "--quiz";
+    case Mode::Changes: return "--changes";
     default: return "";
   }
 }
@@ -112,6 +113,9 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
     } else if (option == "--list" || option == "--treasures") {
       setMode(option == "--list" ? Mode::List : Mode::Treasures, option);
       if (hasAttached) files.push_back(attached);  // --list=FILE
+    } else if (option == "--changes") {
+      setMode(Mode::Changes, option);
+      if (hasAttached) files.push_back(attached);  // --changes=OLD NEW
     } else if (option == "--quiz") {
       setMode(Mode::Quiz, option);
       noValue();
@@ -176,7 +180,8 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
   if (exportMode == Mode::Window) {
     if (!inv.sorts.empty()) fail("--sort goes with --list");
     if (filterGiven) fail("--filter goes with --list");
-    if (csv || json) fail(std::string(json ? "--json" : "--csv") + " goes with --list, --treasures, --find or --quiz");
+    if (csv || json)
+      fail(std::string(json ? "--json" : "--csv") + " goes with --list, --treasures, --find, --quiz or --changes");
     if (!inv.leftForQt) {
       if (files.size() > 1) fail("the window opens one file; " + Quoted(files[1]) + " is one too many");
       if (!files.empty()) inv.file = files.front();
@@ -187,6 +192,16 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
     if (filterGiven && exportMode != Mode::List) fail("--filter goes with --list, not with " + spelled);
     if (exportMode == Mode::Quiz) {
       if (!files.empty()) fail("--quiz reads no file; " + Quoted(files.front()) + " is one too many");
+    } else if (exportMode == Mode::Changes) {
+      if (files.size() < 2) {
+        fail(files.empty() ? "--changes needs an older and a newer save file"
+                           : "--changes needs a newer save file after " + Quoted(files.front()));
+      } else if (files.size() > 2) {
+        fail("--changes compares two save files; " + Quoted(files[2]) + " is one too many");
+      } else {
+        inv.file = files[0];
+        inv.newerFile = files[1];
+      }
     } else if (files.empty()) {
       fail(spelled + " needs a save file");
     } else if (files.size() > 1) {
@@ -213,6 +228,7 @@ std::string HelpText(const std::string& program) {
          "       " + p + " [-C DIR] --treasures FILE [--csv | --json]\n"
          "       " + p + " [-C DIR] --find NAME FILE [--csv | --json]\n"
          "       " + p + " --quiz [--csv | --json]\n"
+         "       " + p + " [-C DIR] --changes OLD NEW [--csv | --json]\n"
          "\n"
          "Velo 장수 탐색기: the officers a Velo save has not yet discovered (미발견), the officer\n"
          "card, the treasure catalog and the recruitment quiz answers. Saves are only read.\n"
@@ -229,6 +245,8 @@ std::string HelpText(const std::string& program) {
          "  --treasures FILE    the 36 treasures of the save FILE with their holders (보물도감)\n"
          "  --find NAME FILE    the card of every officer named NAME (surname and given name together)\n"
          "  --quiz              the answers to the recruitment quiz (질문 / 답)\n"
+         "  --changes OLD NEW   what changed from the save OLD to the later save NEW: officers found\n"
+         "                      (발견), moved (이동) and newly listed (등장), in record order\n"
          "  --csv               CSV (RFC 4180) for a spreadsheet instead of a table\n"
          "  --json              JSON for a script instead of a table\n"
          "\n"

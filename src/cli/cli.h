@@ -10,7 +10,7 @@
 
 namespace velo::cli {
 
-enum class Mode { Window, List, Treasures, Find, Quiz, Help, Version, UsageError };
+enum class Mode { Window, List, Treasures, Find, Quiz, Changes, Help, Version, UsageError };
 using Format = TextFormat;
 
 struct Invocation {
@@ -18,6 +18,7 @@ struct Invocation {
   Format format = Format::Table;
   std::string dir;              // -C DIR / --dir DIR: the folder to work in, made current first
   std::string file;             // the save of --list/--treasures/--find, or the window's document
+  std::string newerFile;        // --changes OLD NEW: NEW (OLD is `file`)
   std::string name;             // --find NAME (UTF-8 as typed)
   std::vector<int> sorts;       // --sort COL, in order
   std::string filter;           // --filter EXPR (UTF-8 as typed); empty: every row

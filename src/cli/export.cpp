@@ -2,7 +2,10 @@
 // window's command does and writes what it computes, decoded to UTF-8. No Qt here.
 #include "cli.h"
 
+#include "layout.h"
 #include "messages.h"
+#include "save_changes.h"
+#include "save_file.h"
 #include "session_formats.h"
 #include "viewing_session.h"
 
@@ -68,6 +71,37 @@ int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int 
   return status;
 }
 
+// 108000 -> "108,000".
+std::string WithThousands(std::size_t value) {
+  const std::string digits = std::to_string(value);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+int ExportChanges(const Invocation& inv, std::ostream& out, std::ostream& err) {
+  SaveFile older;
+  SaveFile newer;
+  if (!older.Open(inv.file)) return CannotRead(err, inv.file, msg::kCannotReadFile);
+  if (!newer.Open(inv.newerFile)) return CannotRead(err, inv.newerFile, msg::kCannotReadFile);
+  // A short save (still being written, say) is compared as far as it goes,
+  // and said so: on the error output and in the JSON.
+  bool incomplete = false;
+  const auto warnIfShort = [&](const std::string& path, const SaveFile& save) {
+    if (save.Size() >= SAVE_MIN_SIZE) return;
+    incomplete = true;
+    err << "findvelo: " << TerminalSafe(path) << ": " << msg::kIncompleteSaveBefore << WithThousands(save.Size())
+        << msg::kIncompleteSaveAfter << '\n';
+  };
+  warnIfShort(inv.file, older);
+  warnIfShort(inv.newerFile, newer);
+  WriteSaveChanges(out, inv.format, CompareSaves(older, newer), incomplete, inv.target);
+  return Finish(out, err, 0);
+}
+
 }  // namespace
 
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int dday) {
@@ -76,6 +110,7 @@ int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int d
     case Mode::Treasures: return ExportTreasures(inv, out, err);
     case Mode::Find: return ExportFind(inv, out, err, dday);
     case Mode::Quiz: return ExportQuiz(inv, out, err);
+    case Mode::Changes: return ExportChanges(inv, out, err);
     case Mode::Help:
       out << HelpText("findvelo");
       return Finish(out, err, 0);

@@ -34,4 +34,9 @@ inline constexpr char kCardAge[] = "나이:";
 inline constexpr char kCardDDay[] = "D-Day";
 inline constexpr char kCardOther[] = "기타 능력";
 
+// A save shorter than a whole one (540,126 bytes), before and after how many
+// bytes it holds: "세이브화일이 완전하지 않습니다 (540,126 바이트 중 N 바이트)".
+inline constexpr char kIncompleteSaveBefore[] = "세이브화일이 완전하지 않습니다 (540,126 바이트 중 ";
+inline constexpr char kIncompleteSaveAfter[] = " 바이트)";
+
 }  // namespace velo::msg

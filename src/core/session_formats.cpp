@@ -115,4 +115,34 @@ void WriteCards(std::ostream& out, TextFormat format, const std::vector<OfficerC
   }
 }
 
+void WriteSaveChanges(std::ostream& out, TextFormat format, const std::vector<SaveChange>& changes, bool incomplete,
+                      OutputTarget target) {
+  if (format != TextFormat::Json) {
+    TextRow header;
+    for (const std::string& text : ChangeColumnHeaders()) header.push_back(Cp949ToUtf8(text));
+    std::vector<TextRow> rows;
+    rows.reserve(changes.size());
+    for (const SaveChange& change : changes) {
+      TextRow row;
+      for (const std::string& text : ChangeRowTexts(change)) row.push_back(Cp949ToUtf8(text));
+      rows.push_back(std::move(row));
+    }
+    WriteRows(out, format, header, rows, true, {}, target);
+    return;
+  }
+  const auto field = [](const char* key, const std::string& cp949) {
+    return std::string(", ") + JsonString(key) + ": " + JsonString(Cp949ToUtf8(cp949));
+  };
+  out << "{\"changes\": [";
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const SaveChange& c = changes[i];
+    out << (i == 0 ? "\n  {" : ",\n  {") << "\"change\": " << JsonString(Cp949ToUtf8(ChangeKindText(c.kind)))
+        << ", \"record\": " << c.record << field("name", c.name) << field("style", c.style)
+        << field("status", c.status) << field("from", c.from) << field("to", c.to) << '}';
+  }
+  out << (changes.empty() ? "]" : "\n]");
+  if (incomplete) out << ", \"incomplete\": true";
+  out << "}\n";
+}
+
 }  // namespace velo

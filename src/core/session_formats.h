@@ -5,6 +5,7 @@
 #pragma once
 
 #include "officer_card.h"
+#include "save_changes.h"
 #include "text_formats.h"
 #include "text_store.h"
 #include "treasures.h"
@@ -29,5 +30,12 @@ void WriteQuizAnswers(std::ostream& out, TextFormat format, OutputTarget target 
 // No card: the table prints nothing, CSV its header, JSON no cards.
 void WriteCards(std::ostream& out, TextFormat format, const std::vector<OfficerCard>& cards,
                 OutputTarget target = OutputTarget::Stream);
+// The changes between two saves under 구분, 성명, 자, 상태, 이전 소재, 현재 소재,
+// in the order given. JSON gives one object per change with the record's index
+// as a number: {"changes": [{"change": ..., "record": N, "name": ..., "style":
+// ..., "status": ..., "from": ..., "to": ...}, ...]}, then "incomplete": true
+// when `incomplete` (one of the two saves is shorter than a whole save).
+void WriteSaveChanges(std::ostream& out, TextFormat format, const std::vector<SaveChange>& changes,
+                      bool incomplete = false, OutputTarget target = OutputTarget::Stream);
 
 }  // namespace velo

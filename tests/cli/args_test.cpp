@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"CsvAndJson", {"--list", "a", "--csv", "--json"}, "--csv and --json cannot be given together"},
         BadLine{"SortWithTreasures", {"--treasures", "a", "--sort", "1"}, "--sort goes with --list"},
         BadLine{"SortAlone", {"--sort", "3"}, "--sort goes with --list"},
-        BadLine{"CsvAlone", {"--csv"}, "--csv goes with --list, --treasures, --find or --quiz"},
+        BadLine{"CsvAlone", {"--csv"}, "--csv goes with --list, --treasures, --find, --quiz or --changes"},
         BadLine{"JsonWithPlainFile", {"a.s6", "--json"}, "--json goes with"},
         // The export never starts Qt, so Qt's options are unknown there.
         BadLine{"QtPlatformInExport", {"--list", "a", "-platform", "offscreen"}, "unknown option '-platform'"},
