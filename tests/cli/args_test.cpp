@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HelpText, ListsEveryOptionOnALineOfItsOwn) {
   const std::string help = HelpText("findvelo");
   for (const char* option : {"\n  FILE ", "\n  -platform NAME ", "\n  --list FILE ", "\n  --sort COL ",
-                             "\n  --treasures FILE ", "\n  --find NAME FILE ", "\n  --quiz ", "\n  --csv ",
-                             "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  -h, -?, --help ",
+                             "\n  --treasures FILE ", "\n  --find NAME FILE ", "\n  --quiz ", "\n  --changes OLD NEW ",
+                             "\n  --csv ", "\n  --json ", "\n  -C DIR, --dir DIR ", "\n  -h, -?, --help ",
                              "\n  -v, --version "}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
