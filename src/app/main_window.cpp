@@ -571,9 +571,7 @@ void MainWindow::createCompanion() {
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
 
-  QSet<QString> prompts;
-  for (const QAction* each : m_actions) prompts.insert(each->statusTip());
-  new WindowVoice(m_statusBar, m_toolBar, m_filterField, prompts, this);
+  new WindowVoice(m_toolBar, m_filterField, this);
 
   m_emptyHint = new EmptyListHint(m_view);
   connect(m_emptyHint, &EmptyListHint::folderRequested, this, &MainWindow::chooseGameFolder);
