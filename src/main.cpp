@@ -1,5 +1,5 @@
 #include "cli.h"
-#include "output.h"
+#include "text_formats.h"
 
 #ifdef FINDVELO_HAVE_GUI
 #include "app.h"
@@ -9,10 +9,11 @@
 #include <iostream>
 #include <system_error>
 
+#include <unistd.h>
+
 #ifdef FINDVELO_WINDOW_PROGRAM
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -40,7 +41,7 @@ int StartWindow(char** argv) {
   execv(window.c_str(), argv);
   const int error = errno;
   std::cerr << "findvelo: cannot start the window program "
-            << velo::cli::TerminalSafe(window.string()) << ": " << std::strerror(error) << '\n';
+            << velo::TerminalSafe(window.string()) << ": " << std::strerror(error) << '\n';
   return 2;
 }
 #endif
@@ -49,7 +50,9 @@ int StartWindow(char** argv) {
 
 int main(int argc, char** argv) {
   using velo::cli::Mode;
-  const velo::cli::Invocation inv = velo::cli::ParseArgs(argc, argv);
+  velo::cli::Invocation inv = velo::cli::ParseArgs(argc, argv);
+  // A terminal gets no control characters from a save, whatever the format.
+  if (isatty(STDOUT_FILENO) == 1) inv.target = velo::OutputTarget::Terminal;
 
   // Help and version win over everything else on the line, a bad folder too.
   if (inv.mode == Mode::Help) {
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::current_path(inv.dir, ec);
     if (ec) {
-      std::cerr << "findvelo: cannot use folder " << velo::cli::TerminalSafe(inv.dir) << ": " << ec.message() << '\n';
+      std::cerr << "findvelo: cannot use folder " << velo::TerminalSafe(inv.dir) << ": " << ec.message() << '\n';
       return 2;
     }
   }

@@ -122,9 +122,11 @@
   }
 
   // New files given by the picker or a drop: the chooser opens on them, in
-  // turn with the commands.
-  function afterNewFolder(ok) {
-    queue = queue.then(() => (ok ? openCommand() : showMessage(msg.notASave)))
+  // turn with the commands. When none has a slot file's name, the message
+  // names the files and says which names the page reads.
+  function afterNewFolder(ok, files) {
+    const names = files.map((file) => file.name);
+    queue = queue.then(() => (ok ? openCommand() : showMessage(names.length ? PageTexts.notSlotNames(names) : msg.notASave)))
       .catch((error) => { statusEl.textContent = String(error); });
     return queue;
   }
@@ -151,7 +153,7 @@
     $(id).addEventListener('change', async (event) => {
       const files = Array.from(event.target.files || []);
       event.target.value = '';
-      if (files.length) await afterNewFolder(useFiles(files));
+      if (files.length) await afterNewFolder(useFiles(files), files);
     });
   }
 
@@ -178,7 +180,7 @@
     }
     for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
     for (const folder of folders) files.push(...(await filesOfFolder(folder)));
-    await afterNewFolder(useFiles(files));
+    await afterNewFolder(useFiles(files), files);
   });
 
   function filesOfFolder(entry) {
@@ -202,6 +204,15 @@
   // ---------------------------------------------------------------- list
 
   const headers = core.columnHeaders();
+  // The five abilities are headers twice, under 현재능력 and 최고능력: a
+  // screen reader hears which (현재 무력, 최고 무력); the text shown stays.
+  const CURRENT_GROUP = 7;
+  const MAXIMUM_GROUP = 13;
+  const spokenHeader = (column) => {
+    const group = column > CURRENT_GROUP && column < MAXIMUM_GROUP ? CURRENT_GROUP
+      : column > MAXIMUM_GROUP && column <= MAXIMUM_GROUP + 5 ? MAXIMUM_GROUP : -1;
+    return group < 0 ? null : `${headers[group].replace(/능력$/, '')} ${headers[column]}`;
+  };
   headers.forEach((text, column) => {
     const th = document.createElement('th');
     th.scope = 'col';
@@ -209,6 +220,11 @@
     button.type = 'button';
     button.className = 'sort';
     button.textContent = text;
+    const spoken = spokenHeader(column);
+    if (spoken) {
+      th.setAttribute('aria-label', spoken);
+      button.setAttribute('aria-label', spoken);
+    }
     button.addEventListener('click', () => sortBy(column));
     th.appendChild(button);
     headersEl.appendChild(th);
@@ -282,6 +298,7 @@
 
   function renderRows(onComplete, screenful) {
     const generation = ++renderGeneration;
+    restOfRows = null;
     timing.html0 = performance.now();
     listSize = core.rowCount();
     computeShown();
@@ -306,8 +323,7 @@
     timing.dom = performance.now();
     markStripes();
     resetRovingRow();
-    listWrap.hidden = false;
-    $('start').hidden = true;
+    showNoSave(false);
     const complete = () => {
       markStripes();
       tableEl.removeAttribute('aria-busy');
@@ -319,12 +335,24 @@
       return;
     }
     tableEl.setAttribute('aria-busy', 'true');
-    afterNextPaint(() => {
-      if (generation !== renderGeneration) return;
+    restOfRows = () => {
+      restOfRows = null;
       rowTexts = rowTexts.concat(rowsOf(firstCount, listSize));
       rowsEl.insertAdjacentHTML('beforeend', joined(firstCount, listSize));
       complete();
+    };
+    afterNextPaint(() => {
+      if (generation === renderGeneration && restOfRows) restOfRows();
     });
+  }
+
+  // The rows after the first screen, while they are still to go in. A key
+  // or a click puts them in first, so that it acts on the whole list (End
+  // pressed just after a load reaches the real last row).
+  let restOfRows = null;
+  const finishRows = () => { if (restOfRows) restOfRows(); };
+  for (const type of ['keydown', 'pointerdown', 'mousedown', 'click', 'dblclick']) {
+    document.addEventListener(type, finishRows, true);
   }
 
   // A header click: the same rows in the core's new order. Once every row is
@@ -337,6 +365,7 @@
   function showSorted() {
     const sorted = rowsOf(0, listSize);
     ++renderGeneration;  // rows still to come from an earlier list are not wanted
+    restOfRows = null;
     const rows = rowsEl.rows;
     if (!tableEl.hasAttribute('aria-busy') && rows.length === sorted.length) {
       for (let k = 0; k < sorted.length; ++k) {
@@ -393,9 +422,19 @@
 
   // The row that Tab reaches in the list: the first one shown.
   function resetRovingRow() {
-    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
     const first = rowsEl.querySelector('tr:not([hidden])');
-    if (first) first.tabIndex = 0;
+    if (first) makeCurrentRow(first);
+  }
+
+  // The current row: the one Tab reaches in the list, marked as selected.
+  function makeCurrentRow(tr) {
+    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"], tr[aria-selected]')) {
+      if (other === tr) continue;
+      other.tabIndex = -1;
+      other.removeAttribute('aria-selected');
+    }
+    tr.tabIndex = 0;
+    tr.setAttribute('aria-selected', 'true');
   }
 
   function sortBy(column) {
@@ -410,8 +449,7 @@
 
   function focusRow(tr) {
     if (!tr) return;
-    for (const other of rowsEl.querySelectorAll('tr[tabindex="0"]')) other.tabIndex = -1;
-    tr.tabIndex = 0;
+    makeCurrentRow(tr);
     tr.focus();
   }
 
@@ -529,8 +567,43 @@
     if (!anyDialogOpen()) runDialog($('filter-help'), $('filter-help').querySelector('button'));
   });
 
+  // The hint in the empty list while no save is open: the list's description
+  // for a screen reader, not a row of it.
+  function showNoSave(shown) {
+    $('start').hidden = !shown;
+    if (shown) tableEl.setAttribute('aria-describedby', 'no-save-hint');
+    else tableEl.removeAttribute('aria-describedby');
+  }
+
+  // A failed open leaves no save open: the list empties and the hint is back.
+  function clearList() {
+    ++renderGeneration;
+    restOfRows = null;
+    rowsEl.textContent = '';
+    rowTexts = [];
+    listSize = 0;
+    tableEl.removeAttribute('aria-busy');
+    resetSortMarks();
+    shownMask = null;
+    countEl.textContent = '0 / 0명';
+    showNoSave(true);
+  }
+
+  const toolbar = ArrowKeys.toolbar($('commands'));
   function setLoaded(loaded) {
     for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
+    toolbar.keepStop();
+  }
+
+  // The status bar says when a save holds no officers; the idle prompt is
+  // back with the next save that has some. A filter's error stays in front.
+  function showEmptySave(empty) {
+    const wanted = empty ? PageTexts.noOfficers : msg.idle;
+    if (filterError) {
+      statusBeforeError = wanted;
+    } else if (empty || statusEl.textContent === PageTexts.noOfficers) {
+      statusEl.textContent = wanted;
+    }
   }
 
   function showLoad(result, onComplete) {
@@ -539,6 +612,7 @@
       setTitle(result.title);
       resetSortMarks();
       renderRows(onComplete, screenful);
+      showEmptySave(listSize === 0);
     }
     setLoaded(result.loaded);
   }
@@ -560,6 +634,7 @@
     if (opened.result !== 0) {
       setTitle(msg.openErrorTitle);
       setLoaded(false);
+      if (!core.isLoaded()) clearList();
       return;
     }
     focusRow(rowsEl.querySelector('tr:not([hidden])'));
@@ -606,6 +681,8 @@
     }));
     return result;
   }
+
+  ArrowKeys.list($('slots'));
 
   // The slot chooser. Resolves with the load's result of the slot chosen, or
   // null when it was closed without one.
@@ -751,7 +828,9 @@
   $('pick-folder').addEventListener('click', () => run('folder'));
 
   const CTRL_KEYS = { o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', a: 'about' };
-  const ALT_KEYS = { n: 'next', p: 'prev' };
+  // Second keys for the commands whose Ctrl key a browser keeps for itself
+  // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q).
+  const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz' };
   document.addEventListener('keydown', (event) => {
     if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
     const key = event.key.toLowerCase();

@@ -1,9 +1,12 @@
 // Puts the style sheet, the core module and the page's script into the page
 // template, so that the page is one file with nothing to fetch.
-//   node assemble.mjs TEMPLATE STYLE CORE APP > PAGE
+//   node assemble.mjs TEMPLATE STYLE CORE SCRIPT... > PAGE
+// The page's scripts go in one after the other, in the order given.
 import { readFileSync } from 'node:fs';
 
-const [template, style, core, app] = process.argv.slice(2).map((path) => readFileSync(path, 'utf8'));
+const [template, style, core, ...scripts] = process.argv.slice(2).map((path) => readFileSync(path, 'utf8'));
+if (scripts.length === 0) throw new Error('usage: node assemble.mjs TEMPLATE STYLE CORE SCRIPT... > PAGE');
+const app = scripts.join('\n');
 
 // A script or style text must not end its own element early.
 function inline(text, tag, what) {

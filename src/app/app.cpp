@@ -78,10 +78,17 @@ int RunWindow(int argc, char** argv) {
   }
   TerminationSignals terminations;
   Application viewer;
+  // Connected before the start: a signal while a message of the start is up
+  // closes the message and ends the program too.
+  QObject::connect(&terminations, &TerminationSignals::received, &viewer, &Application::endWithoutFarewell);
   viewer.setFolderGiven(!inv.dir.empty());
   // The file keeps the file system's bytes as given on the command line.
-  if (!viewer.start(inv.file)) return 1;
-  QObject::connect(&terminations, &TerminationSignals::received, &viewer, &Application::endWithoutFarewell);
+  const bool started = viewer.start(inv.file);
+  if (terminations.Received() != 0) {
+    viewer.endWithoutFarewell();  // the exit sequence, if a window came up
+    return 128 + terminations.Received();
+  }
+  if (!started) return 1;
   if (qEnvironmentVariable("FINDVELO_QUIT_WHEN_IDLE") == QLatin1String("1")) viewer.quitWhenIdle();
   const int status = application.exec();
   // Ended by a signal: the status a shell gives a program the signal ended.

@@ -14,6 +14,7 @@
 #include "start_folder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,13 +86,14 @@ bool Application::start(const std::string& file) {
 void Application::enterStartFolder() {
   StartFolderFacts facts;
   facts.folderGiven = m_folderGiven;
-  facts.current = QFile::encodeName(QDir::currentPath()).toStdString();
+  std::error_code ec;
+  facts.current = std::filesystem::current_path(ec).string();
   facts.currentHoldsSlot = FolderHoldsSlotFile(facts.current);
-  const QString remembered = settings::gameFolder();
-  facts.remembered = QFile::encodeName(remembered).toStdString();
-  facts.rememberedExists = !remembered.isEmpty() && QFileInfo(remembered).isDir();
+  // The file system's bytes, also for a name that is not UTF-8.
+  facts.remembered = settings::gameFolderBytes();
+  facts.rememberedExists = !facts.remembered.empty() && std::filesystem::is_directory(facts.remembered, ec);
   const StartFolder chosen = ChooseStartFolder(facts);
-  if (chosen.source == StartFolderSource::Remembered) QDir::setCurrent(remembered);
+  if (chosen.source == StartFolderSource::Remembered) std::filesystem::current_path(facts.remembered, ec);
 }
 
 // Only a slot file that is there is opened: a missing one would only put
@@ -109,6 +111,11 @@ void Application::quitWhenIdle() {
 }
 
 void Application::endWithoutFarewell() {
+  // A message shown before the main loop runs (the start's) has an event
+  // loop of its own, which quitting the application does not reach.
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible()) dialog->reject();
+  }
   if (MainWindow* window = m_mainWindow.get()) {
     window->setShowFarewell(false);
     window->close();  // the exit sequence, unless it already ran

@@ -18,7 +18,7 @@
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
-#include "cli.h"
+#include "session_formats.h"
 #include "empty_list_hint.h"
 #include "filter_field.h"
 #include "save_watcher.h"
@@ -602,8 +602,9 @@ int MainWindow::copySelectedRows() {
 
 bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
   const std::string name = QFile::encodeName(path).toStdString();
-  // Whatever the player typed, a save is never written.
-  if (SlotFromFileName(std::filesystem::path(name).filename().string()) != -1) {
+  // Whatever the player typed, a save is never written (nor a name that is
+  // one on a case-insensitive mount, nor a link to one).
+  if (WouldReplaceSlotFile(name)) {
     ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
     return false;
   }
@@ -611,8 +612,7 @@ bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const
   std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
   for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
   std::ostringstream out;
-  cli::WriteOfficerList(out, format == ExportFormat::Json ? cli::Format::Json : cli::Format::Csv, m_list.rows(),
-                        shown);
+  WriteOfficerList(out, format == ExportFormat::Json ? TextFormat::Json : TextFormat::Csv, m_list.rows(), shown);
   const std::string text = out.str();
   if (!ReplaceFileAtomically(name, text.data(), text.size())) {
     ui::showMessage(QStringLiteral("화일을 쓸 수 없습니다: ") + ui::printablePath(name));

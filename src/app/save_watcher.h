@@ -1,7 +1,11 @@
 // Watches the open save so that the window can reload it after the game has
 // saved. The game may write the file in place or write a new file and rename
 // it over the old one (which drops a watch on the file itself), and it writes
-// in bursts; changed() comes once, after the file has stopped changing.
+// in bursts, sometimes in parts with pauses between them; changed() comes
+// once, after the file has stopped changing and is as long as a whole save (a
+// shorter file only after it has held still for the longer short-file time).
+// The folder itself may go away and come back (a reinstall, a sync tool):
+// the watch follows it by path.
 #pragma once
 
 #include <QDateTime>
@@ -18,6 +22,9 @@ class SaveWatcher : public QObject {
 public:
   // Quiet time after the last change before changed() is emitted.
   static constexpr int kDefaultSettleMs = 400;
+  // How long a file shorter than a whole save must hold still before
+  // changed() comes for it: a game writing in parts pauses between them.
+  static constexpr int kDefaultShortHoldMs = 4000;
 
   explicit SaveWatcher(QObject* parent = nullptr);
 
@@ -31,14 +38,28 @@ public:
   QString path() const { return m_path; }
   bool isWatching() const { return !m_path.isEmpty(); }
 
-  void setSettleTime(int ms) { m_settle.setInterval(ms); }
-  int settleTime() const { return m_settle.interval(); }
+  void setSettleTime(int ms) { m_settleMs = ms; }
+  int settleTime() const { return m_settleMs; }
+  void setShortHoldTime(int ms) { m_shortHoldMs = ms; }
+  // The size of a whole save; a file of at least this size is complete.
+  void setCompleteSize(qint64 bytes) { m_completeSize = bytes; }
+  // Whether the file has settled short of a whole save and the watcher now
+  // waits for the rest of it (or for the short-file time to pass).
+  bool isWaitingForRest() const { return m_waitingForRest; }
+  // Whether the watched file's folder is gone; the watch comes back with it.
+  bool isFolderMissing() const { return m_folderMissing; }
+  // The last changed() was for a file shorter than a whole save.
+  bool lastChangeIncomplete() const { return m_lastIncomplete; }
 
 signals:
   // The file exists again and differs from the state last reported (or the
   // state at watch()), and size and times have held still for the settle time.
   // A deleted file gives nothing until it is back.
   void changed();
+  // The watched file's folder went away (true) or came back (false).
+  void folderMissingChanged(bool missing);
+  // The file held still short of a whole save; the watcher waits for the rest.
+  void settledShort();
 
 private:
   // What tells one version of the file from another without reading it.
@@ -54,6 +75,8 @@ private:
   void onEvent();
   void onSettled();
   void armFileWatch();
+  void armFolderWatch();
+  void startSettle(int ms);
 
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
@@ -66,6 +89,12 @@ private:
   // look the same as before by size and times, but it is another file.
   bool m_fileWatched = false;
   bool m_replaced = false;
+  int m_settleMs = kDefaultSettleMs;
+  int m_shortHoldMs = kDefaultShortHoldMs;
+  qint64 m_completeSize;
+  bool m_waitingForRest = false;
+  bool m_folderMissing = false;
+  bool m_lastIncomplete = false;
 };
 
 }  // namespace velo::app

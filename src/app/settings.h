@@ -8,11 +8,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace velo::app::settings {
 
 // The folder last chosen with the game-folder command; empty when none.
 QString gameFolder();
 void setGameFolder(const QString& folder);
+// The same folder as the file system's bytes, also when they are not UTF-8
+// (the profile keeps such a name as a byte array).
+std::string gameFolderBytes();
+void setGameFolderBytes(const std::string& folder);
 
 // Reload the open save when the game has written it (on unless turned off).
 bool autoReload();

@@ -1,5 +1,7 @@
 #include "termination_signals.h"
 
+#include "regular_file.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -29,8 +31,18 @@ void SetHandler(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
+  // None of the others may cut the handler short.
+  for (const int s : kSignals) sigaddset(&action.sa_mask, s);
   action.sa_flags = SA_RESTART;
   ::sigaction(signalNumber, &action, nullptr);
+}
+
+// The second signal: the program ends at once, as the default handler would
+// end it, but not before a file it is replacing has lost its temporary copy.
+extern "C" void LeaveNow(int signalNumber) {
+  RemoveUnfinishedTemporaryFile();
+  for (const int s : kSignals) SetHandler(s, SIG_DFL);
+  ::raise(signalNumber);  // delivered as soon as the handler returns
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ void TerminationSignals::readPendingSignal() {
     if (m_received != 0) continue;
     m_received = byte;
     // Whoever sends another one wants the program gone now.
-    for (const int s : kSignals) SetHandler(s, SIG_DFL);
+    for (const int s : kSignals) SetHandler(s, LeaveNow);
     emit received(m_received);
   }
 }

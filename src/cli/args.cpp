@@ -1,9 +1,10 @@
 #include "cli.h"
-#include "output.h"
+#include "text_formats.h"
 
 #include "cells.h"
 #include "codepage.h"
 #include "messages.h"
+#include "officer_filter.h"
 
 #include <string_view>
 
@@ -45,6 +46,7 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
   bool dirGiven = false;
   bool csv = false;
   bool json = false;
+  bool filterGiven = false;
   Mode exportMode = Mode::Window;
   std::string firstUnknown;
   std::vector<std::string> files;
@@ -126,6 +128,14 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
           fail("--sort takes a column number from 0 to 23, not " + Quoted(value));
         }
       }
+    } else if (option == "--filter") {
+      std::string value;
+      if (takeValue(value, "a filter such as '무력>=90'")) {
+        if (filterGiven) fail("--filter is given more than once");
+        if (const OfficerFilter filter(value); !filter.isValid()) fail("--filter: " + filter.error());
+        inv.filter = value;
+        filterGiven = true;
+      }
     } else if (option == "--csv") {
       csv = true;
       noValue();
@@ -165,6 +175,7 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
 
   if (exportMode == Mode::Window) {
     if (!inv.sorts.empty()) fail("--sort goes with --list");
+    if (filterGiven) fail("--filter goes with --list");
     if (csv || json) fail(std::string(json ? "--json" : "--csv") + " goes with --list, --treasures, --find or --quiz");
     if (!inv.leftForQt) {
       if (files.size() > 1) fail("the window opens one file; " + Quoted(files[1]) + " is one too many");
@@ -173,6 +184,7 @@ Invocation ParseArgs(int argc, char** argv, QtOptions qt) {
   } else {
     const std::string spelled = ModeOption(exportMode);
     if (!inv.sorts.empty() && exportMode != Mode::List) fail("--sort goes with --list, not with " + spelled);
+    if (filterGiven && exportMode != Mode::List) fail("--filter goes with --list, not with " + spelled);
     if (exportMode == Mode::Quiz) {
       if (!files.empty()) fail("--quiz reads no file; " + Quoted(files.front()) + " is one too many");
     } else if (files.empty()) {
@@ -197,7 +209,7 @@ std::string HelpText(const std::string& program) {
   }
   const std::string& p = program;
   return "Usage: " + p + " [-C DIR] [QT-OPTION]... [FILE]\n"
-         "       " + p + " [-C DIR] --list FILE [--sort COL]... [--csv | --json]\n"
+         "       " + p + " [-C DIR] --list FILE [--sort COL]... [--filter EXPR] [--csv | --json]\n"
          "       " + p + " [-C DIR] --treasures FILE [--csv | --json]\n"
          "       " + p + " [-C DIR] --find NAME FILE [--csv | --json]\n"
          "       " + p + " --quiz [--csv | --json]\n"
@@ -212,6 +224,8 @@ std::string HelpText(const std::string& program) {
          "Export (no window, no display needed; UTF-8 output):\n"
          "  --list FILE         the officer list of the save FILE (any name), as the window shows it\n"
          "  --sort COL          with --list: one click on the header of column COL (0-23); repeatable\n"
+         "  --filter EXPR       with --list: only the officers that EXPR lets through, in the window's\n"
+         "                      filter syntax (\"무력>=90 -소재=양양\"); applied after the sorts\n"
          "  --treasures FILE    the 36 treasures of the save FILE with their holders (보물도감)\n"
          "  --find NAME FILE    the card of every officer named NAME (surname and given name together)\n"
          "  --quiz              the answers to the recruitment quiz (질문 / 답)\n"

@@ -2,19 +2,16 @@
 // --version and the options that the window takes.
 #pragma once
 
+#include "text_formats.h"
+
 #include <iosfwd>
-#include <span>
 #include <string>
 #include <vector>
-
-namespace velo {
-class TextStore;
-}
 
 namespace velo::cli {
 
 enum class Mode { Window, List, Treasures, Find, Quiz, Help, Version, UsageError };
-enum class Format { Table, Csv, Json };
+using Format = TextFormat;
 
 struct Invocation {
   Mode mode = Mode::Window;
@@ -23,6 +20,10 @@ struct Invocation {
   std::string file;             // the save of --list/--treasures/--find, or the window's document
   std::string name;             // --find NAME (UTF-8 as typed)
   std::vector<int> sorts;       // --sort COL, in order
+  std::string filter;           // --filter EXPR (UTF-8 as typed); empty: every row
+  // Where the export writes: a terminal gets control characters of CSV
+  // shown (the program sets this when its output is one).
+  OutputTarget target = OutputTarget::Stream;
   std::string error;            // for UsageError: what was wrong
   // Window mode only: options this parser does not know were left for Qt
   // (QApplication takes its own, -platform NAME, -style NAME, -reverse, ...),
@@ -49,10 +50,6 @@ std::string VersionText();
 // open the file, bad usage or the output cannot be written (message on err).
 // The cards of --find count their D-Day from today's date.
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err);
-// The officer list as --list writes it: the header, then the given rows of
-// `rows` in the order given, in `format`. The window's export of the rows it
-// shows goes through here too.
-void WriteOfficerList(std::ostream& out, Format format, const TextStore& rows, std::span<const int> rowIndexes);
 
 // The same with a given D-Day count for the cards of --find.
 int RunExport(const Invocation& inv, std::ostream& out, std::ostream& err, int dday);

@@ -191,10 +191,6 @@ std::string PadRight(std::string_view text, int width) {
   return out;
 }
 
-void InsertNameItem(TextStore& store, int row, std::string_view name) {
-  store.InsertRow(row);
-  store.SetCell(row, COLUMN_NAME, name);
-}
 void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, COLUMN_STYLE_NAME, styleName); }
 void SetDreamCell(TextStore& store, int row, int dream) {
   SetCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);

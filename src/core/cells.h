@@ -16,8 +16,7 @@ std::string FormatInt(int value, int width);            // "%<width>d"
 std::string FormatAverage(int sum);                     // "%5.1f" of sum / 5.0
 std::string PadRight(std::string_view text, int width); // "%-<width>s", width in bytes
 
-// Cell setters: each fills one cell of row `row`; InsertNameItem adds the row.
-void InsertNameItem(TextStore& store, int row, std::string_view name);
+// Cell setters: each fills one cell of an existing row `row`.
 void SetStyleNameCell(TextStore& store, int row, std::string_view styleName);
 void SetDreamCell(TextStore& store, int row, int dream);
 void SetLocationCell(TextStore& store, int row, int location);

@@ -19,4 +19,19 @@ inline constexpr char kUnusedSlot[] = "미사용";
 inline constexpr char kUnreadableSlot[] = "읽을 수 없음";  // a slot file there that cannot be read
 inline constexpr char kCannotOpenDocument[] = "화일을 열 수 없습니다: ";  // before the path
 
+// The treasure catalog's two column headers and the quiz table's first one.
+inline constexpr char kTreasureItemHeader[] = "아이템";
+inline constexpr char kTreasureOwnerHeader[] = "소재(소유자)";
+inline constexpr char kQuizQuestionHeader[] = "질문";
+
+// The officer card's fixed labels, each before its value.
+inline constexpr char kCardPlace[] = "소재:";
+inline constexpr char kCardDream[] = "꿈:";
+inline constexpr char kCardGrowth[] = "성장:";
+inline constexpr char kCardDebutYear[] = "등장연도:";
+inline constexpr char kCardBirthYear[] = "탄생연도:";
+inline constexpr char kCardAge[] = "나이:";
+inline constexpr char kCardDDay[] = "D-Day";
+inline constexpr char kCardOther[] = "기타 능력";
+
 }  // namespace velo::msg

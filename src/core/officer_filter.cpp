@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 namespace velo {
@@ -145,7 +147,8 @@ bool GluesAfter(char c) { return c == '<' || c == '>' || c == '=' || c == '~' ||
 bool GluesBefore(char c) { return GluesAfter(c) || c == '!'; }
 
 // The conditions of a line: blank-separated, except that blanks next to an
-// operator or a comma join their neighbours ("무력 >= 90" is one condition).
+// operator or a comma join their neighbours ("무력 >= 90" is one condition)
+// and a minus standing alone negates what follows it ("- 양양" is "-양양").
 std::vector<std::string> SplitConditions(std::string_view cp949) {
   std::vector<std::string> tokens;
   std::size_t pos = 0;
@@ -160,7 +163,7 @@ std::vector<std::string> SplitConditions(std::string_view cp949) {
   }
   std::vector<std::string> conditions;
   for (std::string& token : tokens) {
-    if (!conditions.empty() && (GluesAfter(conditions.back().back()) || GluesBefore(token.front()))) {
+    if (!conditions.empty() && (conditions.back() == "-" || GluesAfter(conditions.back().back()) || GluesBefore(token.front()))) {
       conditions.back() += token;
     } else {
       conditions.push_back(std::move(token));
@@ -173,18 +176,6 @@ std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Whether `needle` occurs in `text` starting on a character: a lead byte and
-// its trail byte are one character, so "양양" (BE E7 BE E7) does not contain
-// the character E7 BE that straddles its two syllables.
-bool ContainsCharacters(std::string_view text, std::string_view needle) {
-  if (needle.empty()) return true;
-  for (std::size_t i = 0; i + needle.size() <= text.size();) {
-    if (text.compare(i, needle.size(), needle) == 0) return true;
-    i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
-  }
-  return false;
 }
 
 // "-12", "90", "77.4": a number in tenths, or nothing.
@@ -235,6 +226,11 @@ bool OfficerFilter::parseCondition(std::string_view text) {
   if (text.front() == '-') {
     condition.negated = true;
     text.remove_prefix(1);
+    // "--양양" or "- -양양": which way it was meant is anyone's guess.
+    if (!text.empty() && text.front() == '-') {
+      fail(text, "빼기(-)는 한 번만 붙입니다");
+      return false;
+    }
   }
   // The field and operator that an alternative without its own takes over.
   const Field* lastField = nullptr;
@@ -249,10 +245,9 @@ bool OfficerFilter::parseCondition(std::string_view text) {
 
     const std::size_t opAt = alternative.find_first_of(kOperatorChars);
     if (opAt == std::string_view::npos && lastField == nullptr) {
-      Test word;
-      word.kind = Kind::Word;
-      word.text = alternative;
-      condition.alternatives.push_back(std::move(word));
+      condition.words.emplace(alternative);
+      condition.longestWord = std::max(condition.longestWord, alternative.size());
+      condition.empty = false;
       continue;
     }
 
@@ -331,39 +326,88 @@ bool OfficerFilter::parseCondition(std::string_view text) {
       test.low = std::min(*low, *high);
       test.high = std::max(*low, *high);
     }
-    condition.alternatives.push_back(std::move(test));
+    if (test.kind == Kind::Text) {
+      auto& texts = test.op == Op::Equal ? condition.equalTexts : condition.unequalTexts;
+      texts[test.column].insert(std::move(test.text));
+    } else {
+      condition.numbers.push_back(std::move(test));
+    }
+    condition.empty = false;
     lastField = field;
     lastOp = op;
   }
-  if (!condition.alternatives.empty()) m_conditions.push_back(std::move(condition));
+  if (!condition.empty) {
+    condition.finish();
+    m_conditions.push_back(std::move(condition));
+  }
   return true;
 }
 
-bool OfficerFilter::holds(const Test& test, const TextStore& rows, int row) const {
-  switch (test.kind) {
-    case Kind::Word:
-      for (const int column : kWordColumns) {
-        const auto& cell = rows.GetCell(row, column);
-        if (ContainsCharacters(Trim(cell), test.text)) return true;
-      }
-      return false;
-    case Kind::Text: {
-      const auto& cell = rows.GetCell(row, test.column);
-      return (Trim(cell) == test.text) == (test.op == Op::Equal);
+void OfficerFilter::Condition::finish() {
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  for (const Test& test : numbers) {
+    auto& ranges = numberRanges[test.column];
+    switch (test.op) {
+      case Op::Less: ranges.emplace_back(kLowest, test.low - 1); break;
+      case Op::LessEqual: ranges.emplace_back(kLowest, test.low); break;
+      case Op::Greater: ranges.emplace_back(test.low + 1, kHighest); break;
+      case Op::GreaterEqual: ranges.emplace_back(test.low, kHighest); break;
+      case Op::Equal: ranges.emplace_back(test.low, test.high); break;
+      case Op::NotEqual:
+        ranges.emplace_back(kLowest, test.low - 1);
+        ranges.emplace_back(test.high + 1, kHighest);
+        break;
     }
-    case Kind::Number: {
-      const auto& cell = rows.GetCell(row, test.column);
-      const std::optional<std::int64_t> value = ParseTenths(Trim(cell), kCellDigits);
-      if (!value) return false;  // only numbers compare
-      switch (test.op) {
-        case Op::Less: return *value < test.low;
-        case Op::LessEqual: return *value <= test.low;
-        case Op::Greater: return *value > test.low;
-        case Op::GreaterEqual: return *value >= test.low;
-        case Op::Equal: return *value >= test.low && *value <= test.high;
-        case Op::NotEqual: return *value < test.low || *value > test.high;
+  }
+  numbers.clear();
+  for (auto& [column, ranges] : numberRanges) {
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<std::int64_t, std::int64_t>> merged;
+    for (const auto& range : ranges) {
+      if (!merged.empty() && range.first <= merged.back().second + (merged.back().second < kHighest ? 1 : 0)) {
+        merged.back().second = std::max(merged.back().second, range.second);
+      } else {
+        merged.push_back(range);
       }
     }
+    ranges = std::move(merged);
+  }
+}
+
+// Whether any alternative of `condition` holds for the row.
+bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int row) const {
+  if (!condition.words.empty()) {
+    // Every piece of the cell that starts on a character and is no longer
+    // than the longest word is looked up: a word is found inside the cell
+    // exactly when one of these pieces is that word.
+    std::string piece;
+    for (const int column : kWordColumns) {
+      const std::string_view cell = Trim(rows.GetCell(row, column));
+      for (std::size_t i = 0; i < cell.size(); i += static_cast<unsigned char>(cell[i]) >= 0x81 ? 2 : 1) {
+        const std::size_t most = std::min(condition.longestWord, cell.size() - i);
+        for (std::size_t length = 1; length <= most; ++length) {
+          piece.assign(cell.data() + i, length);
+          if (condition.words.count(piece) != 0) return true;
+        }
+      }
+    }
+  }
+  for (const auto& [column, values] : condition.equalTexts) {
+    if (values.count(std::string(Trim(rows.GetCell(row, column)))) != 0) return true;
+  }
+  for (const auto& [column, values] : condition.unequalTexts) {
+    // "!=A,B" holds unless the cell is every one of them: two different
+    // values always leave one the cell is not.
+    if (values.size() > 1 || values.count(std::string(Trim(rows.GetCell(row, column)))) == 0) return true;
+  }
+  for (const auto& [column, ranges] : condition.numberRanges) {
+    const std::optional<std::int64_t> value = ParseTenths(Trim(rows.GetCell(row, column)), kCellDigits);
+    if (!value) continue;  // only numbers compare
+    // The last range that starts at or below the value holds it, if any does.
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), *value,
+                                        [](std::int64_t v, const auto& range) { return v < range.first; });
+    if (after != ranges.begin() && *value <= std::prev(after)->second) return true;
   }
   return false;
 }
@@ -371,9 +415,7 @@ bool OfficerFilter::holds(const Test& test, const TextStore& rows, int row) cons
 bool OfficerFilter::matches(const TextStore& rows, int row) const {
   if (!isValid()) return true;
   for (const Condition& condition : m_conditions) {
-    const bool any = std::any_of(condition.alternatives.begin(), condition.alternatives.end(),
-                                 [&](const Test& test) { return holds(test, rows, row); });
-    if (any == condition.negated) return false;
+    if (holds(condition, rows, row) == condition.negated) return false;
   }
   return true;
 }

@@ -16,7 +16,8 @@
 //   - Commas give alternatives inside one condition, any of which may hold:
 //     "양양,신야". An alternative with no field of its own takes the field
 //     and operator of the one before it: "소재=양양,신야", "나이<20,>60".
-//   - A "-" in front of a condition inverts it: "-양양".
+//   - A "-" in front of a condition inverts it: "-양양", also with blanks
+//     between ("- 양양"); a second "-" is an error.
 //   - Blanks around an operator or a comma are allowed: "무력 >= 90".
 //
 // A text that breaks these rules gives an invalid filter: error() tells why,
@@ -29,6 +30,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velo {
@@ -66,13 +69,27 @@ private:
     std::int64_t high = 0;     // Number: tenths; above low for a range
     bool range = false;
   };
+  // The alternatives of one condition, sorted for the look-up: words and
+  // whole texts go in hash sets and the number comparisons of a column
+  // become sorted ranges, so a pasted line of thousands of alternatives costs
+  // a row no more than a few do.
   struct Condition {
     bool negated = false;
-    std::vector<Test> alternatives;
+    bool empty = true;
+    std::unordered_set<std::string> words;
+    std::size_t longestWord = 0;
+    std::unordered_map<int, std::unordered_set<std::string>> equalTexts;    // column -> values
+    std::unordered_map<int, std::unordered_set<std::string>> unequalTexts;  // column -> values
+    std::vector<Test> numbers;  // as typed, until finish() sorts them
+    // Column -> the values (tenths) any number alternative accepts, as
+    // sorted ranges that neither overlap nor touch.
+    std::unordered_map<int, std::vector<std::pair<std::int64_t, std::int64_t>>> numberRanges;
+    void finish();
   };
 
   bool parseCondition(std::string_view cp949);
-  bool holds(const Test& test, const TextStore& rows, int row) const;
+  bool holds(const Condition& condition, const TextStore& rows, int row) const;
+
   void fail(std::string_view cp949Term, const char* what);
 
   std::vector<Condition> m_conditions;

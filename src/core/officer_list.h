@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velo {
 
@@ -19,15 +20,18 @@ enum LoadResult : int { LOAD_OK = 0, LOAD_CANNOT_OPEN = -1, LOAD_NOT_A_SAVE = -2
 class OfficerList {
 public:
   // Whether a name other than the ten slot file names may be loaded. The
-  // window loads slots only; the export reads any path.
-  enum class Names { SlotsOnly, Any };
+  // window loads slots only, by their bare names in the current folder; the
+  // viewing session slot files by path, in any folder, where the file name
+  // decides; the export reads any path.
+  enum class Names { SlotsOnly, SlotFilesByPath, Any };
 
   // An empty list before its first load: every column's next click sorts
   // descending (the directions are first set by a load).
   OfficerList() = default;
   // A list of the given rows, each column set to its first direction as
-  // after a load.
-  explicit OfficerList(TextStore rows);
+  // after a load. `records` names each row's officer record; without it
+  // every row's record is -1 (not from a save).
+  explicit OfficerList(TextStore rows, std::vector<int> records = {});
 
   // Opens `path` and lists every officer with status 2 outside records
   // 520..549, in record order. Returns LOAD_OK; LOAD_CANNOT_OPEN when the file
@@ -49,6 +53,11 @@ public:
 
   const TextStore& rows() const { return m_rows; }
   int rowCount() const { return m_rows.RowCount(); }
+  // The officer record (0..649) a row was read from: the row's identity,
+  // which a sort carries along with its texts. -1 outside the rows.
+  int record(int row) const;
+  // The row that holds the record's officer now, or -1.
+  int rowOfRecord(int record) const;
   // Whether the next click on the column sorts ascending (false outside 0..23).
   bool ascendingNext(int column) const;
 
@@ -65,6 +74,7 @@ private:
   void resetDirections();
 
   TextStore m_rows;
+  std::vector<int> m_records;  // one per row
   std::array<bool, COLUMN_COUNT> m_ascendingNext{};
   std::string m_path;
   int m_slot = 0;

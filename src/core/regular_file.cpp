@@ -6,7 +6,9 @@
 // POSIX open/fstat/rename give exactly these guarantees.
 #include "regular_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -90,6 +92,13 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
   return true;
 }
 
+// The temporary file being written, for RemoveUnfinishedTemporaryFile: its
+// folder's descriptor (-1 when none) and its name in that folder. Set before
+// the file is created and cleared once it is renamed or removed.
+std::atomic<int> g_unfinishedFolder{-1};
+char g_unfinishedName[32];
+static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
+
 std::string RandomSuffix() {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   static std::mt19937 random{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
@@ -147,15 +156,37 @@ bool ReplaceFileAtomically(const std::string& path, const void* data, std::size_
     return false;
   }
 
-  const std::filesystem::path folder = name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
+  // Everything happens relative to the folder, so the temporary file can be
+  // named the same short way whatever the length of the name it replaces (a
+  // name near the file system's limit leaves no room for a suffix).
+  const std::filesystem::path folderName = name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
+  const std::string fileName = name.filename().string();
+  int folderFd = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) folderFd = ::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return false;
+  Descriptor folder(folderFd);
+
+  int expected = -1;
+  const bool recorded = g_unfinishedFolder.compare_exchange_strong(expected, -2);  // claimed, not yet set
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = (folder / ("." + name.filename().string() + "." + RandomSuffix())).string();
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+    temporary = ".findvelo-" + RandomSuffix();
+    if (recorded) {
+      std::memcpy(g_unfinishedName, temporary.c_str(), temporary.size() + 1);
+      g_unfinishedFolder.store(folder.Get());
+    }
+    fd = ::openat(folder.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && recorded) g_unfinishedFolder.store(-2);
+    if (fd < 0 && errno != EEXIST && errno != EINTR) break;
   }
-  if (fd < 0) return false;
+  const auto forget = [&] {
+    if (recorded) g_unfinishedFolder.store(-1);
+  };
+  if (fd < 0) {
+    forget();
+    return false;
+  }
   Descriptor file(fd);
 
   bool ok = WriteAll(file.Get(), static_cast<const unsigned char*>(data), size);
@@ -164,18 +195,18 @@ bool ReplaceFileAtomically(const std::string& path, const void* data, std::size_
   ok = file.Close() && ok;
   // rename() replaces the name itself: a link there is never followed, and a
   // folder that took the name meanwhile makes it fail.
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
+  ok = ok && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), fileName.c_str()) == 0;
+  if (!ok) ::unlinkat(folder.Get(), temporary.c_str(), 0);
+  forget();
+  if (!ok) return false;
   // The rename lasts across a power cut only once the folder is synced.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  ::fsync(folder.Get());
   return true;
+}
+
+void RemoveUnfinishedTemporaryFile() {
+  const int folder = g_unfinishedFolder.exchange(-1);
+  if (folder >= 0) ::unlinkat(folder, g_unfinishedName, 0);
 }
 
 }  // namespace velo

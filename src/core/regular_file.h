@@ -30,7 +30,14 @@ FileStatus ProbeRegularFile(const std::string& path);
 // renamed over the name. A link at the name is replaced, never followed, and a
 // hard-linked file keeps its old content under its other names. A name that is
 // a folder, FIFO, device or socket is left alone. False when nothing was
-// replaced; the temporary file never stays behind.
+// replaced; the temporary file never stays behind. The temporary file's name
+// is short and fixed in length (".findvelo-" and eight letters), so a name up
+// to the file system's limit can be replaced too.
 bool ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size);
+
+// Removes the temporary file of a ReplaceFileAtomically that is under way, if
+// any. Safe inside a signal handler: a program ended by a signal in the middle
+// of a write calls it first, and leaves no temporary file behind.
+void RemoveUnfinishedTemporaryFile();
 
 }  // namespace velo

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velo {
@@ -105,7 +106,7 @@ private:
 
 }  // namespace
 
-void SelectionSortRows(TextStore& store, int n, int column, SortDirection direction) {
+void SelectionSortRows(TextStore& store, int n, int column, SortDirection direction, std::span<int> alongside) {
   if (column < 0 || column >= TextStore::kColumns) return;
   n = std::min(n, store.RowCount());
   if (n < 2) return;
@@ -121,6 +122,7 @@ void SelectionSortRows(TextStore& store, int n, int column, SortDirection direct
     const std::uint32_t best = tree.First();
     if (best != i) {
       store.SwapRows(static_cast<int>(i), static_cast<int>(best));
+      if (best < alongside.size()) std::swap(alongside[i], alongside[best]);
       tree.Set(best, tree.Value(i));  // the row from position i now stands at best
     }
     tree.Set(i, FirstMinimumTree::kRetired);

@@ -3,6 +3,8 @@
 
 #include "text_store.h"
 
+#include <span>
+
 namespace velo {
 
 enum class SortDirection { Ascending, Descending };
@@ -18,6 +20,9 @@ enum class SortDirection { Ascending, Descending };
 //
 // ties included: each pass picks the first row holding the extreme text and
 // makes the same exchange. A column outside 0..23 leaves the rows as they are.
-void SelectionSortRows(TextStore& store, int n, int column, SortDirection direction);
+// `alongside`, when given, holds one value per row (the rows' identities) and
+// makes every exchange the rows make.
+void SelectionSortRows(TextStore& store, int n, int column, SortDirection direction,
+                       std::span<int> alongside = {});
 
 }  // namespace velo

@@ -6,8 +6,11 @@
 #include "save_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace velo {
 
@@ -21,6 +24,33 @@ int SlotFromFileName(std::string_view name) {
   for (int slot = 1; slot <= SLOT_COUNT; ++slot)
     if (name == SlotFileName(slot)) return slot;
   return -1;
+}
+
+bool WouldReplaceSlotFile(const std::string& path) {
+  const std::filesystem::path target(path);
+  std::string name = target.filename().string();
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
+    std::string slotName = SlotFileName(slot);
+    for (char& c : slotName)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (name == slotName) return true;
+  }
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) != 0) return false;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
+    const std::string slotPath = (folder / SlotFileName(slot)).string();
+    struct stat save {};
+    for (const bool follow : {false, true}) {
+      if ((follow ? ::stat(slotPath.c_str(), &save) : ::lstat(slotPath.c_str(), &save)) == 0 &&
+          save.st_dev == existing.st_dev && save.st_ino == existing.st_ino)
+        return true;
+    }
+  }
+  return false;
 }
 
 SlotInfo ReadSlot(const std::string& path) {

@@ -22,16 +22,6 @@ void TextStore::ReleaseLongText(Cell& cell) {
   m_freeLongTexts.push_back(index);
 }
 
-int TextStore::InsertRow(int index) {
-  index = std::clamp(index, 0, RowCount());
-  if (m_rows.capacity() < kReservedRows) m_rows.reserve(kReservedRows);
-  if (index == RowCount())
-    m_rows.emplace_back();  // value-initialised in place: every cell "" and NUL-filled
-  else
-    m_rows.insert(m_rows.begin() + index, StoredRow{});
-  return index;
-}
-
 void TextStore::SetCellOtherwise(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) return;
   Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

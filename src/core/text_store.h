@@ -71,8 +71,6 @@ public:
   };
   using CellRow = std::array<Cell, kColumns>;
 
-  // Inserts an empty row at index (clamped to 0..RowCount()); returns its index.
-  int InsertRow(int index);
   // Out-of-range rows or columns are ignored on write and read as "".
   // Any text is kept whole, NUL bytes and length included.
   void SetCell(int row, int column, std::string_view text) {

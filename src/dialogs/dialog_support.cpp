@@ -25,7 +25,14 @@ QString printable(const QString& text) {
   QString out = text;
   for (QChar& c : out) {
     const char16_t u = c.unicode();
-    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) c = QChar(QChar::ReplacementCharacter);
+    // Besides the control characters, the ones that reorder or break the text
+    // around them: a name with U+202E would show another name, one with
+    // U+2028 a second line.
+    const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    const bool direction = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                           (u >= 0x2066 && u <= 0x2069);
+    const bool lineBreak = u == 0x2028 || u == 0x2029;
+    if (control || direction || lineBreak) c = QChar(QChar::ReplacementCharacter);
   }
   return out;
 }

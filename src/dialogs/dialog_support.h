@@ -15,7 +15,10 @@ QString fromCp949(std::string_view bytes);
 // A text of the program, written in UTF-8 in the source.
 inline QString fromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 // A name from outside (a path, an entry) made fit to show in a message: every
-// control character (C0, DEL, C1) becomes U+FFFD, as in the export's tables.
+// control character (C0, DEL, C1) becomes U+FFFD, as in the export's tables,
+// and so do the direction marks and overrides (U+061C, U+200E, U+200F,
+// U+202A-U+202E, U+2066-U+2069) and the line and paragraph separators
+// (U+2028, U+2029).
 QString printable(const QString& text);
 // A path as the file system spells it, decoded for display the same way
 // (bytes that are not UTF-8 show as U+FFFD).

@@ -13,7 +13,7 @@
 #include "quiz_answers_dialog.h"
 #include "slot_chooser_dialog.h"
 #include "treasure_catalog_dialog.h"
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 #include "officer_card.h"
 #include "officer_search.h"

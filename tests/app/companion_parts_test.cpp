@@ -9,6 +9,8 @@
 #include "settings.h"
 #include "window_fit.h"
 
+#include "dialog_support.h"
+
 #include "codepage.h"
 #include "text_store.h"
 
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velo;
 using namespace velo::app;
@@ -39,7 +42,8 @@ std::string K(const char* utf8) {
 TextStore Rows(std::initializer_list<std::pair<const char*, const char*>> namePlace) {
   TextStore rows;
   for (const auto& [name, place] : namePlace) {
-    const int r = rows.InsertRow(rows.RowCount());
+    const int r = rows.RowCount();
+    rows.AppendRow();
     rows.SetCell(r, 0, K(name));
     rows.SetCell(r, 3, K(place));
   }
@@ -147,7 +151,7 @@ private slots:
 
   void tipsOnlyForCutOffCellsAndHeaders() {
     TextStore rows;
-    rows.InsertRow(0);
+    rows.AppendRow();
     rows.SetCell(0, 7, "100.0");
     rows.SetCell(0, 8, " 7");
     OfficerList list(rows);
@@ -214,6 +218,106 @@ private slots:
     QVERIFY(settings::autoReload());
     QVERIFY(settings::gameFolder().isEmpty());
     QVERIFY(QFileInfo(path).isFile() == false);
+  }
+
+  // Profiles written by Qt's settings class (earlier versions) read the same
+  // through our own reader, and ours read the same through Qt's: every value
+  // type the window keeps, with the texts Qt escapes or quotes.
+  void settingsReadWhatQtWroteAndBack_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("geometry");
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+    QTest::newRow("plain") << QStringLiteral("/home/player/game") << QByteArray("\x01\xd9\xd0\xcb");
+    QTest::newRow("hangul and blanks") << QStringLiteral(" /게임 폴더/삼국지 ") << everyByte;
+    QTest::newRow("separators") << QStringLiteral("/a,b;c=d/\"e\"/f\\g") << QByteArray("1a\0" "2b", 5);
+    QTest::newRow("controls") << QStringLiteral("/x\ty\n\x01" "0") << QByteArray("@ByteArray()");
+    QTest::newRow("leading at") << QStringLiteral("@home") << QByteArray();
+  }
+  void settingsReadWhatQtWroteAndBack() {
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, geometry);
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    const QString path = profile.filePath(QStringLiteral("findvelo.ini"));
+    SetProfilePath(path);
+    {
+      QSettings qt(path, QSettings::IniFormat);
+      qt.setValue(QStringLiteral("Window/GameFolder"), folder);
+      qt.setValue(QStringLiteral("Window/Geometry"), geometry);
+      qt.setValue(QStringLiteral("Window/LastSlot"), 7);
+      qt.setValue(QStringLiteral("Window/AutoReload"), false);
+      qt.setValue(QStringLiteral("Window/ReopenLastSlot"), true);
+      qt.setValue(QStringLiteral("Recent File List/File1"), folder + QStringLiteral("/Saveda01.s6"));
+      qt.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/b/Saveda02.s6"));
+    }
+    QCOMPARE(settings::gameFolder(), folder);
+    QCOMPARE(settings::windowGeometry(), geometry);
+    QCOMPARE(settings::lastSlot(), 7);
+    QVERIFY(!settings::autoReload());
+    QVERIFY(settings::reopenLastSlot());
+    QCOMPARE(RecentFiles(), (QStringList{folder + QStringLiteral("/Saveda01.s6"), QStringLiteral("/b/Saveda02.s6")}));
+
+    // Written by us (everything again), read by Qt.
+    QVERIFY(QFile::remove(path));
+    settings::setGameFolder(folder);
+    settings::setWindowGeometry(geometry);
+    settings::setLastSlot(4);
+    settings::setToolBarVisible(false);
+    AddToRecentFileList(QStringLiteral("/b/Saveda02.s6"));
+    AddToRecentFileList(folder + QStringLiteral("/Saveda01.s6"));
+    QSettings qt(path, QSettings::IniFormat);
+    QCOMPARE(qt.value(QStringLiteral("Window/GameFolder")).toString(), folder);
+    QCOMPARE(qt.value(QStringLiteral("Window/Geometry")).toByteArray(), geometry);
+    QCOMPARE(qt.value(QStringLiteral("Window/LastSlot")).toInt(), 4);
+    QCOMPARE(qt.value(QStringLiteral("Window/ToolBar")).toBool(), false);
+    // The list keeps absolute names.
+    QCOMPARE(qt.value(QStringLiteral("Recent File List/File1")).toString(),
+             QFileInfo(folder + QStringLiteral("/Saveda01.s6")).absoluteFilePath());
+    QCOMPARE(qt.value(QStringLiteral("Recent File List/File2")).toString(), QStringLiteral("/b/Saveda02.s6"));
+    // No lock file and no temporary file beside it.
+    QCOMPARE(QDir(profile.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("findvelo.ini")});
+  }
+
+  // A folder whose name is not UTF-8 is kept as the file system's bytes:
+  // the window remembers it as the current folder, the start goes back to it.
+  void settingsKeepAFolderNameThatIsNotUtf8() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SetProfilePath(dir.filePath(QStringLiteral("findvelo.ini")));
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/bad\xff\xfe";
+    QVERIFY(mkdir(folder.c_str(), 0755) == 0);
+    const QString before = QDir::currentPath();
+    QVERIFY(chdir(folder.c_str()) == 0);
+    settings::setGameFolder(QDir::currentPath());  // what the window hands over: U+FFFD in it
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(settings::gameFolderBytes(), folder);
+    settings::setGameFolderBytes("/x\x80");
+    QCOMPARE(settings::gameFolderBytes(), std::string("/x\x80"));
+    QVERIFY(rmdir(folder.c_str()) == 0);  // a name QTemporaryDir cannot spell
+  }
+
+  // Direction overrides and line separators in a name are shown as control
+  // characters are, so a name cannot pass for another or break a message.
+  void printableShowsWhatWouldHideOrReorder_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString r(QChar::ReplacementCharacter);
+    QTest::newRow("plain") << QStringLiteral("세이브 a.csv") << QStringLiteral("세이브 a.csv");
+    QTest::newRow("control characters") << QStringLiteral("a\tb\x1b[2J\x7f") << (QStringLiteral("a") + r + "b" + r + "[2J" + r);
+    QTest::newRow("C1 control") << QStringLiteral("a\u009bb") << QStringLiteral("a") + r + "b";
+    QTest::newRow("right-to-left override") << QStringLiteral("evil\u202Evsc.exe") << QStringLiteral("evil") + r + "vsc.exe";
+    QTest::newRow("embeddings and pop") << QStringLiteral("\u202A\u202B\u202C\u202D") << r + r + r + r;
+    QTest::newRow("isolates") << QStringLiteral("\u2066a\u2067b\u2068c\u2069") << r + "a" + r + "b" + r + "c" + r;
+    QTest::newRow("marks") << QStringLiteral("\u200Ex\u200F\u061C") << r + "x" + r + r;
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a") + r + "b" + r + "c";
+    QTest::newRow("joiners stay") << QStringLiteral("a\u200Db\u200Cc") << QStringLiteral("a\u200Db\u200Cc");
+  }
+  void printableShowsWhatWouldHideOrReorder() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::printable(text), shown);
   }
 
   void fitWithin_data() {

@@ -1,6 +1,7 @@
 // The open save's watcher on real files: a rewrite in place, a burst of
 // writes, a replacement by rename, removal and return, other files of the
-// folder, a new watch, stop, and a relative path.
+// folder, a new watch, stop, a relative path, a save written in parts with
+// pauses, a short file that stays short, and a folder removed and made again.
 #include "save_watcher.h"
 
 #include <QDir>
@@ -31,6 +32,13 @@ void AppendFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
   QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Most cases write small files and count every size as a whole save; the
+// cases about parts set the whole size themselves.
+void Configure(SaveWatcher& watcher) {
+  watcher.setSettleTime(kSettleMs);
+  watcher.setCompleteSize(1);
 }
 
 // The way a program saves safely: a new file beside the old, renamed over it.
@@ -67,7 +75,7 @@ private slots:
 
   void rewriteInPlaceGivesOneSignal() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     WriteFile(m_save, QByteArray(120, 'b'));
@@ -78,7 +86,7 @@ private slots:
 
   void burstOfWritesGivesOneSignalAfterTheLast() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     qint64 sizeAtSignal = -1;
@@ -99,7 +107,7 @@ private slots:
   // in place (which the folder does not report) must still be seen.
   void replaceByRenameIsSeenAndTheWatchComesBack() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     ReplaceByRename(m_save, QByteArray(100, 'd'));
@@ -112,7 +120,7 @@ private slots:
 
   void removalGivesNothingUntilTheFileIsBack() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     QVERIFY(QFile::remove(m_save));
@@ -126,7 +134,7 @@ private slots:
 
   void otherFilesOfTheFolderGiveNothing() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     WriteFile(file("Saveda02.s6"), QByteArray(100, 'h'));
@@ -140,7 +148,7 @@ private slots:
     const QString other = file("Saveda02.s6");
     WriteFile(other, QByteArray(100, 'j'));
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     watcher.watch(other);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
@@ -153,7 +161,7 @@ private slots:
 
   void stopSilencesTheWatcher() {
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     WriteFile(m_save, QByteArray(160, 'm'));
@@ -167,7 +175,7 @@ private slots:
   void changesBeforeTheWatchDoNotCount() {
     WriteFile(m_save, QByteArray(180, 'o'));
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     watcher.watch(m_save);
     QTest::qWait(kQuietMs);
@@ -178,7 +186,7 @@ private slots:
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(QStringLiteral("Saveda01.s6"));
     QDir::setCurrent(previous);
     QCOMPARE(watcher.path(), QFileInfo(m_save).absoluteFilePath());
@@ -190,11 +198,81 @@ private slots:
   void aFileThatIsNotThereIsWatchedForItsArrival() {
     const QString later = file("Saveda03.s6");
     SaveWatcher watcher;
-    watcher.setSettleTime(kSettleMs);
+    Configure(watcher);
     watcher.watch(later);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     ReplaceByRename(later, QByteArray(100, 'q'));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
+  }
+
+  // The game writes a save in parts with pauses longer than the quiet time:
+  // nothing is reported until the file is whole, then once.
+  void aSaveWrittenInPartsIsReportedOnceWhole() {
+    constexpr int kWhole = 5 * 1000;
+    SaveWatcher watcher;
+    Configure(watcher);
+    watcher.setCompleteSize(kWhole);
+    watcher.setShortHoldTime(24 * 3600 * 1000);  // a pause never ends the wait here
+    watcher.watch(m_save);
+    QSignalSpy changed(&watcher, &SaveWatcher::changed);
+    QSignalSpy settledShort(&watcher, &SaveWatcher::settledShort);
+    for (int part = 1; part <= 4; ++part) {
+      const int settledBefore = settledShort.count();
+      if (part == 1)
+        WriteFile(m_save, QByteArray(kWhole / 5, 'r'));
+      else
+        AppendFile(m_save, QByteArray(kWhole / 5, 'r'));
+      // The pause: the part has settled, short of a whole save.
+      QTRY_VERIFY_WITH_TIMEOUT(settledShort.count() > settledBefore, kArrivalMs);
+      QVERIFY(watcher.isWaitingForRest());
+      QCOMPARE(changed.count(), 0);
+    }
+    AppendFile(m_save, QByteArray(kWhole / 5, 'r'));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kArrivalMs);
+    QVERIFY(!watcher.lastChangeIncomplete());
+    QVERIFY(!watcher.isWaitingForRest());
+  }
+
+  // A file that stays short (a broken save, another program's file) is
+  // reported after the longer hold, marked incomplete.
+  void aShortFileThatStaysShortIsReportedAfterTheHold() {
+    SaveWatcher watcher;
+    Configure(watcher);
+    watcher.setCompleteSize(1000);
+    watcher.setShortHoldTime(2 * kSettleMs);
+    watcher.watch(m_save);
+    QSignalSpy changed(&watcher, &SaveWatcher::changed);
+    QSignalSpy settledShort(&watcher, &SaveWatcher::settledShort);
+    WriteFile(m_save, QByteArray(300, 's'));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kArrivalMs);
+    QVERIFY(settledShort.count() >= 1);
+    QVERIFY(watcher.lastChangeIncomplete());
+    WriteFile(m_save, QByteArray(1000, 't'));  // then the whole save
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, kArrivalMs);
+    QVERIFY(!watcher.lastChangeIncomplete());
+  }
+
+  // A reinstall or a sync tool removes the whole folder and makes it again:
+  // the watcher says so while it is gone and follows the new folder.
+  void aFolderRemovedAndMadeAgainIsFollowed() {
+    SaveWatcher watcher;
+    Configure(watcher);
+    watcher.watch(m_save);
+    QSignalSpy changed(&watcher, &SaveWatcher::changed);
+    QSignalSpy missing(&watcher, &SaveWatcher::folderMissingChanged);
+    QVERIFY(QDir(m_dir->path()).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.isFolderMissing(), kArrivalMs);
+    QCOMPARE(missing.count(), 1);
+    QCOMPARE(missing.at(0).at(0).toBool(), true);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(QDir().mkpath(m_dir->path()));
+    WriteFile(m_save, QByteArray(200, 'u'));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kArrivalMs);
+    QVERIFY(!watcher.isFolderMissing());
+    QCOMPARE(missing.count(), 2);
+    QCOMPARE(missing.at(1).at(0).toBool(), false);
+    WriteFile(m_save, QByteArray(210, 'v'));  // watched again in the new folder
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, kArrivalMs);
   }
 };
 

@@ -5,9 +5,10 @@
 
 #include "codepage.h"
 #include "layout.h"
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 #include "officer_card.h"
+#include "officer_filter.h"
 #include "officer_search.h"
 #include "save_builder.h"
 #include "save_file.h"
@@ -154,6 +155,33 @@ void BM_CardFromRecord(benchmark::State& state) {
   file.Close();
 }
 
+// One key in the filter line holding a pasted line of 16,000 alternatives:
+// the line is parsed afresh and matched against the 620 rows. A key should
+// take less than a frame (16 ms).
+void BM_FilterPasted(benchmark::State& state, const char* prefix, const char* last) {
+  const velo::OfficerList list = LoadOrDie(g_saves->Path(velo::bench::kFullSave));
+  std::string line = prefix;
+  for (int k = 0; k < 16000; ++k) line += "없는곳" + std::to_string(k) + ",";
+  line += last;
+  for (auto _ : state) {
+    const velo::OfficerFilter filter(line);
+    if (!filter.isValid()) state.SkipWithError("the pasted line is no filter");
+    benchmark::DoNotOptimize(filter.matchingRows(list.rows()));
+  }
+}
+
+void BM_FilterPastedNumbers(benchmark::State& state) {
+  const velo::OfficerList list = LoadOrDie(g_saves->Path(velo::bench::kFullSave));
+  std::string line = "최고무력=";
+  for (int k = 0; k < 16000; ++k) line += std::to_string(1000 + k) + ",";
+  line += "90~100";
+  for (auto _ : state) {
+    const velo::OfficerFilter filter(line);
+    if (!filter.isValid()) state.SkipWithError("the pasted line is no filter");
+    benchmark::DoNotOptimize(filter.matchingRows(list.rows()));
+  }
+}
+
 void RegisterAll() {
   using velo::bench::kEqualGrowthSave;
   using velo::bench::kEqualNameSave;
@@ -185,6 +213,11 @@ void RegisterAll() {
   benchmark::RegisterBenchmark("treasures", BM_Treasures)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("card/row", BM_CardFromRow)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("card/record", BM_CardFromRecord)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("filter/pasted_words", BM_FilterPasted, "", "양양")->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("filter/pasted_places", BM_FilterPasted, "소재=", "양양")
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("filter/pasted_negated", BM_FilterPasted, "- ", "양양")->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("filter/pasted_numbers", BM_FilterPastedNumbers)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // --sort, the search's exit status and the messages for unreadable files.
 #include "case_names.h"
 #include "cli.h"
-#include "output.h"
+#include "text_formats.h"
 
 #include "officer_list.h"
 #include "codepage.h"

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 class CardFromRowTest : public ::testing::Test {
 protected:
   void Row(const std::vector<std::string>& utf8Cells) {
-    const int r = m_store.InsertRow(m_store.RowCount());
+    const int r = m_store.RowCount();
+    m_store.AppendRow();
     for (int c = 0; c < 24; ++c) m_store.SetCell(r, c, K(utf8Cells[static_cast<std::size_t>(c)]));
   }
   TextStore m_store;

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadRightTest,
 
 TEST(Cells, CellSettersFillTheirColumns) {
   TextStore store;
-  InsertNameItem(store, 0, K("가나"));
+  store.AppendRow();
+  store.SetCell(0, COLUMN_NAME, K("가나"));
   SetStyleNameCell(store, 0, K("다라"));
   SetDreamCell(store, 0, 10);
   SetLocationCell(store, 0, 4);
@@ -93,17 +94,6 @@ TEST(Cells, CellSettersFillTheirColumns) {
                                              " 98", " 97", " 96", " 9", "15", " 0", " 7", "신동"};
   ASSERT_EQ(store.RowCount(), 1);
   for (int c = 0; c < 24; ++c) EXPECT_CP949(store.GetCell(0, c), expected[c]) << "column " << c;
-}
-
-TEST(Cells, InsertNameItemInsertsAtTheRowIndex) {
-  TextStore store;
-  InsertNameItem(store, 0, "B");
-  InsertNameItem(store, 0, "A");
-  InsertNameItem(store, 2, "C");
-  ASSERT_EQ(store.RowCount(), 3);
-  EXPECT_EQ(store.GetCell(0, 0), "A");
-  EXPECT_EQ(store.GetCell(1, 0), "B");
-  EXPECT_EQ(store.GetCell(2, 0), "C");
 }
 
 // The row a load writes, for one save built in memory.
@@ -130,7 +120,8 @@ class NumberCellTest : public ::testing::TestWithParam<NumberCellCase> {};
 TEST_P(NumberCellTest, LoadAndSetterShowIt) {
   const NumberCellCase& c = GetParam();
   TextStore set;
-  InsertNameItem(set, 0, "x");
+  set.AppendRow();
+  set.SetCell(0, COLUMN_NAME, "x");
   SaveBuilder save;
   switch (c.cell) {
     case NumberCell::Ability:
@@ -198,7 +189,8 @@ class CodeCellTest : public ::testing::TestWithParam<CodeCellCase> {};
 TEST_P(CodeCellTest, SetterShowsTheTableText) {
   const CodeCellCase& c = GetParam();
   TextStore store;
-  InsertNameItem(store, 0, "x");
+  store.AppendRow();
+  store.SetCell(0, COLUMN_NAME, "x");
   int column = COLUMN_GROWTH_TYPE;
   if (c.cell == CodeCell::Dream) {
     SetDreamCell(store, 0, c.code);
@@ -255,7 +247,7 @@ TEST(TextStore, OutOfRangeCellsReadEmptyAndIgnoreWrites) {
   EXPECT_EQ(store.GetCell(0, 0), "");
   store.SetCell(0, 0, "x");
   EXPECT_EQ(store.RowCount(), 0);
-  store.InsertRow(5);  // clamped to the end
+  store.AppendRow();
   store.SetCell(0, 24, "x");
   store.SetCell(0, -1, "x");
   store.SetCell(1, 0, "x");

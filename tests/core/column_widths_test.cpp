@@ -2,14 +2,19 @@
 #include "column_widths.h"
 
 #include "case_names.h"
+#include "regular_file.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velo::test {
 namespace {
@@ -148,6 +153,70 @@ TEST_F(WidthFileTest, UnwritablePathReturnsFalse) {
   std::filesystem::create_directory("FindVelo.Zel");
   EXPECT_FALSE(SaveColumnWidths(WIDTH_FILE_NAME, kDefaults));
   EXPECT_TRUE(std::filesystem::is_directory(WIDTH_FILE_NAME));
+}
+
+// Whatever the folder holds besides `keep`.
+std::vector<std::string> OtherEntries(const std::string& keep) {
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename() != keep) others.push_back(entry.path().filename().string());
+  return others;
+}
+
+// Names up to the file system's limit of 255 bytes are replaced as any other:
+// the temporary name does not grow with them.
+class LongNameTest : public InTempDir, public ::testing::WithParamInterface<std::size_t> {};
+TEST_P(LongNameTest, ReplacesTheNameAndLeavesNothingElse) {
+  const std::string name = std::string(GetParam() - 4, 'n') + ".csv";
+  WriteAll(name, {1, 2, 3});
+  const std::string text = "새 내용";
+  ASSERT_TRUE(ReplaceFileAtomically(name, text.data(), text.size()));
+  const auto bytes = ReadAll(name);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+  EXPECT_TRUE(OtherEntries(name).empty());
+  ASSERT_TRUE(SaveColumnWidths(std::string(GetParam(), 'w'), kDefaults));
+  EXPECT_EQ(ReadAll(std::string(GetParam(), 'w')).size(), 24u);
+}
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNameTest, ::testing::Values(5, 200, 245, 246, 250, 254, 255),
+                         ByNumber{"Bytes"});
+
+// A signal handler that calls RemoveUnfinishedTemporaryFile before the
+// program dies, as the window's second terminate signal does.
+extern "C" void RemoveAndDie(int signalNumber) {
+  RemoveUnfinishedTemporaryFile();
+  std::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
+}
+
+bool HoldsTemporaryFile() {
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().starts_with(".")) return true;
+  return false;
+}
+
+// A program killed in the middle of a write leaves neither a temporary file
+// nor a half-written file behind: the child writes a large file again and
+// again and is ended while a temporary file is seen in the folder.
+TEST_F(WidthFileTest, SignalDuringAWriteLeavesNoTemporaryFile) {
+  for (int round = 0; round < 3; ++round) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(SIGTERM, RemoveAndDie);
+      const std::string big(8 << 20, 'x');
+      for (;;) ReplaceFileAtomically("big.bin", big.data(), big.size());
+    }
+    // Waits for the state (a temporary file there), not for a time; the child
+    // is ended either way.
+    for (int look = 0; look < 200000 && !HoldsTemporaryFile(); ++look) usleep(100);
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(OtherEntries("big.bin"), std::vector<std::string>()) << "round " << round;
+    if (std::filesystem::exists("big.bin")) EXPECT_EQ(std::filesystem::file_size("big.bin"), 8u << 20);
+  }
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TextStore MakeList() {
   TextStore rows;
   int row = 0;
   for (const Officer& o : kOfficers) {
-    InsertNameItem(rows, row, K(o.name));
+    rows.AppendRow();
+    rows.SetCell(row, COLUMN_NAME, K(o.name));
     SetStyleNameCell(rows, row, K(o.styleName));
     SetDreamCell(rows, row, o.dream);
     SetLocationCell(rows, row, o.place);
@@ -153,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"WordAlternatives", "양평,신야", {"관우", "장비"}},
         MatchCase{"FieldCarriesOver", "소재=양평,신야", {"관우", "장비"}},
         MatchCase{"FieldAndOperatorCarryOver", "나이<10,>30", {"관우", "장비", "방통"}},
+        MatchCase{"OverlappingRanges", "나이=0~20,10~30", {"조운", "제갈량", "방통"}},
+        MatchCase{"TouchingRanges", "나이=7~16,17~25", {"조운", "제갈량", "방통"}},
+        MatchCase{"GapBetweenAlternatives", "나이<0,>30", {"관우", "장비"}},
+        MatchCase{"TwoNotEqualsHoldForAll", "나이!=25,!=40", kEveryone},
+        MatchCase{"NegatedRange", "-나이=0~20", {"조운", "관우", "장비"}},
+        MatchCase{"RangesOfTwoColumns", "나이>35,무력=96", {"관우", "장비"}},
         MatchCase{"MixedAlternatives", "무력>=97,지력>=98", {"관우", "제갈량"}},
         MatchCase{"TrailingCommaWhileTyping", "양양,", {"조운", "제갈량"}},
         // A minus in front inverts a condition.
@@ -160,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"NegatedAlternatives", "-양양,신야", {"장비", "방통"}},
         MatchCase{"NegatedComparison", "-무력>=90", {"제갈량", "방통"}},
         MatchCase{"LoneMinusWhileTyping", "-", kEveryone},
+        MatchCase{"MinusThenBlankNegatesTheWord", "- 양양", {"관우", "장비", "방통"}},
+        MatchCase{"MinusThenBlanksNegatesTheComparison", "-   무력>=90", {"제갈량", "방통"}},
+        MatchCase{"MinusThenBlankBeforeAlternatives", "- 양양,신야", {"장비", "방통"}},
+        MatchCase{"MinusThenBlankAfterAnotherCondition", "무력>=90 - 양양", {"관우", "장비"}},
+        MatchCase{"MinusThenFullWidthBlank", "-　양양", {"관우", "장비", "방통"}},
+        MatchCase{"TrailingMinusWhileTyping", "양양 -", {"조운", "제갈량"}},
         // Forms a Korean keyboard or a paste gives.
         MatchCase{"BlanksAroundOperator", "무력 >= 96", {"관우", "장비"}},
         MatchCase{"BlanksAroundComma", "소재 = 양평 , 신야", {"관우", "장비"}},
@@ -202,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"RangeWithOrder", "무력>=80~90", "범위(~)"},
                       ErrorCase{"BadConditionAmongGoodOnes", "양양 힘>1 지력>=90", "'힘>1'"},
                       ErrorCase{"CharacterWithoutCodePage949Form", "양양 😀", "code page 949"},
-                      ErrorCase{"MalformedUtf8", "\xff\xfe", "code page 949"}),
+                      ErrorCase{"MalformedUtf8", "\xff\xfe", "code page 949"},
+                      ErrorCase{"DoubledMinus", "--양양", "한 번만"},
+                      ErrorCase{"TwoMinusesApart", "- -양양", "한 번만"},
+                      ErrorCase{"TwoLoneMinuses", "- - 양양", "한 번만"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(OfficerFilter, EmptyAndValidByDefault) {
@@ -215,9 +231,9 @@ TEST(OfficerFilter, EmptyAndValidByDefault) {
 
 TEST(OfficerFilter, CellsThatAreNotNumbersNeverCompare) {
   TextStore rows;
-  rows.InsertRow(0);
+  rows.AppendRow();
   rows.SetCell(0, 9, "   ");  // an empty 무력 cell
-  rows.InsertRow(1);
+  rows.AppendRow();
   rows.SetCell(1, 9, "9x");
   for (const char* text : {"무력>=0", "무력<0", "무력!=5", "무력=0~999"}) {
     EXPECT_TRUE(OfficerFilter(text).matchingRows(rows).empty()) << text;
@@ -229,6 +245,37 @@ TEST(OfficerFilter, RowsOutsideTheListReadAsEmptyCells) {
   EXPECT_FALSE(OfficerFilter("무력>=0").matches(rows, 99));
   EXPECT_FALSE(OfficerFilter("양양").matches(rows, -1));
   EXPECT_TRUE(OfficerFilter("-양양").matches(rows, 99));
+}
+
+// A pasted line of thousands of alternatives picks the same rows as the few
+// that matter in it.
+TEST(OfficerFilter, LongPastedLinesMatchAsTheirFewMeaningfulAlternatives) {
+  const TextStore rows = MakeList();
+  const auto many = [](const std::string& separator) {
+    std::string line;
+    for (int k = 0; k < 16000; ++k) line += "없는곳" + std::to_string(k) + separator;
+    return line;
+  };
+  const struct {
+    std::string longLine;
+    const char* shortLine;
+  } cases[] = {
+      {many(",") + "양양", "양양"},
+      {"소재=" + many(",") + "신야,양평", "소재=신야,양평"},
+      {"-" + many(",") + "양양", "-양양"},
+      {"- " + many(" , ") + "양", "-양"},
+      {"소재!=" + many(","), "소재!=양양,신야"},
+      {many(",") + "양양 " + "무력>=" + "90", "양양 무력>=90"},
+  };
+  for (const auto& c : cases) {
+    const OfficerFilter filter(c.longLine);
+    ASSERT_TRUE(filter.isValid()) << c.shortLine << ": " << filter.error();
+    EXPECT_EQ(ShownNames(filter, rows), ShownNames(OfficerFilter(c.shortLine), rows)) << c.shortLine;
+  }
+  std::string numbers = "나이=";
+  for (int k = 0; k < 16000; ++k) numbers += std::to_string(1000 + k) + ",";
+  numbers += "17~30";
+  EXPECT_EQ(ShownNames(OfficerFilter(numbers), rows), ShownNames(OfficerFilter("나이=17~30"), rows));
 }
 
 TEST(OfficerFilter, HelpNamesBothExampleQuestions) {

@@ -1,10 +1,10 @@
 // The header-click sort against a plain selection sort written out here: the
 // same rows in the same order, ties included, on every column of synthetic
 // saves and on random tables full of equal texts.
-#include "column_sort.h"
 #include "officer_list.h"
 
 #include "layout.h"
+#include "selection_sort.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ std::vector<TextStore::Row> Rows(const TextStore& store) {
   ReferenceSort(expected, n, column, ascending);
   TextStore actual = original;
   if (ascending)
-    SortAscending(actual, n, column);
+    SelectionSortRows(actual, n, column, SortDirection::Ascending);
   else
-    SortDescending(actual, n, column);
+    SelectionSortRows(actual, n, column, SortDirection::Descending);
   const auto want = Rows(expected);
   const auto got = Rows(actual);
   for (std::size_t r = 0; r < want.size(); ++r) {
@@ -164,7 +164,7 @@ TEST_P(RandomTableSortTest, SameRowsInTheSameOrderAsTheSelectionSort) {
   const auto& pool = TextPool();
   TextStore store;
   for (int r = 0; r < c.rows; ++r) {
-    store.InsertRow(r);
+    store.AppendRow();
     for (int col = 0; col < TextStore::kColumns; ++col)
       store.SetCell(r, col, pool[random() % static_cast<std::uint32_t>(c.distinctTexts)]);
     store.SetCell(r, 23, "row " + std::to_string(r));  // tells equal rows apart

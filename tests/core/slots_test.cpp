@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace velo::test {
@@ -92,6 +93,49 @@ TEST_F(SlotDescriptionTest, MissingOrDirectoryGivesNothing) {
   std::filesystem::create_directory("Saveda05.s6");
   EXPECT_FALSE(ReadSlotDescription("Saveda05.s6").has_value());
 }
+
+// The export's guard: names that are, or may be taken for, a slot file.
+struct GuardCase {
+  const char* caseName;
+  std::string target;
+  bool refused;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.caseName; }
+
+class SlotGuardTest : public InTempDir, public ::testing::WithParamInterface<GuardCase> {
+protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    SaveBuilder().Write("Saveda03.s6");
+    std::filesystem::create_directory("sub");
+    std::filesystem::create_hard_link("Saveda03.s6", "hardlink.csv");
+    std::filesystem::create_hard_link("Saveda03.s6", "sub/other-folder.csv");
+    std::filesystem::create_symlink("Saveda03.s6", "symlink.csv");
+    SaveBuilder().Write("list.csv");
+  }
+};
+
+TEST_P(SlotGuardTest, RefusesEveryNameOfASave) {
+  EXPECT_EQ(WouldReplaceSlotFile(GetParam().target), GetParam().refused);
+  // Whatever was asked, the slot file loads only by its exact name.
+  EXPECT_EQ(SlotFromFileName("saveda03.s6"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotGuardTest,
+    ::testing::Values(GuardCase{"Exact", "Saveda03.s6", true}, GuardCase{"ExactNotThere", "Saveda07.s6", true},
+                      GuardCase{"LowerCase", "saveda03.s6", true}, GuardCase{"UpperCase", "SAVEDA01.S6", true},
+                      GuardCase{"MixedCase", "sAvEdA10.S6", true}, GuardCase{"InAFolder", "sub/SAVEDA02.s6", true},
+                      GuardCase{"AbsoluteFolder", "/no/such/saveda05.s6", true},
+                      GuardCase{"TrailingDot", "Saveda03.s6.", true}, GuardCase{"TrailingBlank", "saveda03.s6 ", true},
+                      GuardCase{"HardLinkToASave", "hardlink.csv", true},
+                      GuardCase{"HardLinkToASaveOfAnotherFolder", "sub/other-folder.csv", false},
+                      GuardCase{"LinkIsReplacedNotFollowed", "symlink.csv", false},
+                      GuardCase{"Slot11", "saveda11.s6", false}, GuardCase{"OneDigit", "saveda3.s6", false},
+                      GuardCase{"MoreAfter", "Saveda03.s6.csv", false}, GuardCase{"OrdinaryFile", "list.csv", false},
+                      GuardCase{"NewFile", "new.csv", false}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 }  // namespace
 }  // namespace velo::test

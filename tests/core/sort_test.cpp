@@ -1,6 +1,6 @@
 // Column sorting: per-column directions, the selection sort on texts, ties,
 // and rows that move whole.
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 
 #include "case_names.h"
@@ -23,7 +23,8 @@ protected:
   void Fill(int column, const std::vector<std::pair<std::string, std::string>>& rows) {
     m_store.DeleteAll();
     for (const auto& [id, text] : rows) {
-      const int r = m_store.InsertRow(m_store.RowCount());
+      const int r = m_store.RowCount();
+      m_store.AppendRow();
       for (int c = 0; c < 24; ++c) m_store.SetCell(r, c, id + ":" + std::to_string(c));
       m_store.SetCell(r, column, text);
       m_ids.push_back(id);
@@ -91,8 +92,8 @@ TEST_P(TieTest, SelectionSortExchangesRows) {
     rows.emplace_back(std::string(1, static_cast<char>('A' + i)), GetParam().texts[i]);
   }
   Fill(8, rows);
-  if (GetParam().ascending) SortAscending(m_store, m_store.RowCount(), 8);
-  else SortDescending(m_store, m_store.RowCount(), 8);
+  if (GetParam().ascending) SelectionSortRows(m_store, m_store.RowCount(), 8, SortDirection::Ascending);
+  else SelectionSortRows(m_store, m_store.RowCount(), 8, SortDirection::Descending);
   EXPECT_EQ(IdsOf(m_store, 8), GetParam().order);
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -170,8 +171,8 @@ TEST_P(OutOfRangeColumnTest, DoesNothing) {
   m_list.clickColumn(GetParam());
   EXPECT_EQ(Ids(0), (V{"B", "A"}));
   for (int c = 0; c < 24; ++c) EXPECT_EQ(m_list.ascendingNext(c), (c <= 6 ? 1 : 0) == 1);
-  SortAscending(m_store, 2, GetParam());
-  SortDescending(m_store, 2, GetParam());
+  SelectionSortRows(m_store, 2, GetParam(), SortDirection::Ascending);
+  SelectionSortRows(m_store, 2, GetParam(), SortDirection::Descending);
   EXPECT_EQ(Ids(0), (V{"B", "A"}));
 }
 INSTANTIATE_TEST_SUITE_P(Columns, OutOfRangeColumnTest, ::testing::Values(-1, 24, 100, -2147483647 - 1),
@@ -179,10 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, OutOfRangeColumnTest, ::testing::Values(-1, 24
 
 TEST_F(SortTest, SortsOnlyTheRowsItIsGiven) {
   Fill(6, {{"A", "3"}, {"B", "2"}, {"C", "1"}});
-  SortAscending(m_store, 2, 6);
+  SelectionSortRows(m_store, 2, 6, SortDirection::Ascending);
   EXPECT_EQ(IdsOf(m_store, 6), (V{"B", "A", "C"}));
   // A count larger than the list never reads past it.
-  SortDescending(m_store, 50, 6);
+  SelectionSortRows(m_store, 50, 6, SortDirection::Descending);
   EXPECT_EQ(IdsOf(m_store, 6), (V{"A", "B", "C"}));
 }
 

@@ -21,7 +21,8 @@ constexpr char kHeader[] =
 // years, averages of the five abilities, traits, growth 조숙 (3).
 void AddOfficer(TextStore& rows, const char* name, int age) {
   const int row = rows.RowCount();
-  InsertNameItem(rows, row, K(name));
+  rows.AppendRow();
+  rows.SetCell(row, COLUMN_NAME, K(name));
   SetStyleNameCell(rows, row, K("자룡"));
   SetDreamCell(rows, row, 1);
   SetLocationCell(rows, row, 30);
@@ -58,7 +59,7 @@ TEST(TabSeparatedRows, NoRowsGiveTheHeaderAlone) {
 
 TEST(TabSeparatedRows, TabsAndLineBreaksInATextBecomeBlanks) {
   TextStore rows;
-  rows.InsertRow(0);
+  rows.AppendRow();
   rows.SetCell(0, 0, K("조\t운"));
   rows.SetCell(0, 1, "a\r\nb");
   rows.SetCell(0, 2, "  ");
@@ -76,7 +77,7 @@ TEST(TabSeparatedRows, RowsOutsideTheListGiveEmptyFields) {
 
 TEST(TabSeparatedRows, BytesWithoutCodePage949MeaningDecodeAsReplacement) {
   TextStore rows;
-  rows.InsertRow(0);
+  rows.AppendRow();
   rows.SetCell(0, 0, "\xC9");  // a lead byte with no trail byte
   const std::vector<int> one = {0};
   const std::string text = TabSeparatedRows(rows, one);

@@ -1,6 +1,6 @@
 // The list's store keeps every text whole: the longest texts the cells make,
 // texts longer than a cell holds in place, NUL bytes, and rows that move.
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 
 #include "layout.h"
@@ -24,8 +24,8 @@ class StoreTextTest : public ::testing::TestWithParam<TextCase> {};
 TEST_P(StoreTextTest, KeptWholeThroughSetSwapOverwriteAndRow) {
   const std::string& text = GetParam().text;
   TextStore store;
-  store.InsertRow(0);
-  store.InsertRow(1);
+  store.AppendRow();
+  store.AppendRow();
   store.SetCell(0, 5, text);
   store.SetCell(1, 5, "other");
   EXPECT_EQ(store.GetCell(0, 5), text);
@@ -35,8 +35,10 @@ TEST_P(StoreTextTest, KeptWholeThroughSetSwapOverwriteAndRow) {
   EXPECT_EQ(store.GetCell(1, 5), text);
   EXPECT_EQ(store.GetCell(0, 5), "other");
 
-  // A row inserted before moves the text along with its row.
-  store.InsertRow(0);
+  // A row added after, then moved to the front: the text moves along with its row.
+  store.AppendRow();
+  store.SwapRows(1, 2);
+  store.SwapRows(0, 1);
   EXPECT_EQ(store.GetCell(2, 5), text);
 
   // Overwritten by a short text, then by a long one, then by itself again.
@@ -50,7 +52,7 @@ TEST_P(StoreTextTest, KeptWholeThroughSetSwapOverwriteAndRow) {
 
   store.DeleteAll();
   EXPECT_EQ(store.RowCount(), 0);
-  store.InsertRow(0);
+  store.AppendRow();
   EXPECT_EQ(store.GetCell(0, 5), "");
 }
 
@@ -70,7 +72,7 @@ TEST(StoreLongTexts, ManyCellsKeepTheirOwn) {
   TextStore store;
   auto textOf = [](int r, int c, int round) { return std::string(16 + (r + c) % 5, 'a' + c % 26) + std::to_string(r * 100 + c + round); };
   for (int r = 0; r < 10; ++r) {
-    store.InsertRow(r);
+    store.AppendRow();
     for (int c = 0; c < 24; ++c) store.SetCell(r, c, textOf(r, c, 0));
   }
   for (int r = 0; r < 10; r += 2)

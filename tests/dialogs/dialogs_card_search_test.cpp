@@ -178,7 +178,8 @@ private slots:
 
   void cardFromAListRow() {
     velo::TextStore store;
-    const int row = store.InsertRow(0);
+    const int row = store.RowCount();
+    store.AppendRow();
     const char* cells[24] = {"가나", "", "패권", "허창", " 21", "185", "170", " 60.0", " 80", " 70", " 60", " 50",
                              " 40", " 70.0", " 90", " 80", " 70", " 60", " 50", "10", "12", "5", "3", "보통"};
     for (int c = 0; c < 24; ++c) store.SetCell(row, c, Cp949(cells[c]));

@@ -1,6 +1,7 @@
 // findvelo-fuzz-seeds DIR: writes the seed corpus of every fuzz target into
 // DIR/<target>/ from synthetic saves of the save builder. The seeds kept in
 // the repository were written by this program.
+#include "folder_argument.h"
 #include "save_builder.h"
 
 #include "layout.h"
@@ -129,12 +130,12 @@ Bytes Cut(SaveBuilder s, std::size_t size) { return s.Truncate(size).Data(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: findvelo-fuzz-seeds DIR\n";
-    return 2;
-  }
+  std::string folder;
+  const int status = velo::test::FolderArgument(argc, argv, "findvelo-fuzz-seeds",
+                                                   "Writes the fuzz targets' seed files into DIR.", folder);
+  if (status >= 0) return status;
   try {
-    const fs::path root = argv[1];
+    const fs::path root = folder;
     const SaveBuilder mixed = Mixed();
     const Bytes full = Sparse(Data(velo::test::FullSave(7)));
 
@@ -195,6 +196,15 @@ int main(int argc, char** argv) {
     Write(root / "codepage", "cut", Text("\xB0\xA1\xB0"));
     Write(root / "codepage", "stray", Text("\x80\xFF\xC9\x41 A\xFE\xFE"));
     Write(root / "codepage", "utf8", Text("\xEC\x9E\xA5\xEC\x88\x98 \xED\x83\x90\xEC\x83\x89"));
+
+    // Settings profiles: as Qt's settings class wrote them, and broken ones.
+    Write(root / "profile", "qt_written",
+          Text("[Recent%20File%20List]\nFile1=/home/a b/Saveda01.s6\n\n[Window]\nAutoReload=false\n"
+               "GameFolder=\"/\xea\xb2\x8c\xec\x9e\x84,x\"\nGeometry=@ByteArray(\\x1\\xd9\\0\\x3)\nLastSlot=7\n"));
+    Write(root / "profile", "escapes", Text("[Window]\nA=\\x41\\101\\t\\\"\\\\ ; note\nB=@@x\nC=@Variant(\\0)\n"));
+    Write(root / "profile", "garbage", Text("\xff\xfe[[\n=\n\x01 no key\n[Window\nLastSlot\n%zz=1\n\\=\\\n"));
+    Write(root / "profile", "crlf", Text("[Window]\r\nToolBar=true\r\n"));
+    Write(root / "profile", "empty", {});
   } catch (const std::exception& e) {
     std::cerr << "findvelo-fuzz-seeds: " << e.what() << '\n';
     return 1;

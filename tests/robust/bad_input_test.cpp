@@ -4,7 +4,7 @@
 #include "cells.h"
 #include "column_widths.h"
 #include "layout.h"
-#include "column_sort.h"
+#include "selection_sort.h"
 #include "officer_list.h"
 #include "officer_card.h"
 #include "officer_search.h"

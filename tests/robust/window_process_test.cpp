@@ -3,6 +3,7 @@
 // folder whose width file or profile is a link or a FIFO. Each run happens in
 // a child process with a time limit, offscreen.
 #include "column_widths.h"
+#include "profile_file.h"
 #include "robust_util.h"
 #include "save_builder.h"
 
@@ -213,6 +214,180 @@ TEST_F(InScratchDir, FifoProfileAndWidthFileDoNotBlock) {
   EXPECT_EQ(window.Wait(30), 0) << window.Err();
   EXPECT_EQ(fs::status("config/findvelo/findvelo.ini").type(), fs::file_type::fifo);
   EXPECT_EQ(fs::status(WIDTH_FILE_NAME).type(), fs::file_type::fifo);
+}
+
+// Two signals back to back: the second ends the program at once, wherever
+// it is in the exit sequence, and no temporary file of the width file's
+// replacement stays behind.
+TEST_F(InScratchDir, TwoSignalsInARowLeaveNoTemporaryFile) {
+  test::SaveBuilder().Write("Saveda01.s6");
+  for (int round = 0; round < 3; ++round) {
+    WindowProcess window({"Saveda01.s6"}, {});
+    ASSERT_TRUE(window.WaitUntilItCatches(SIGTERM, 30)) << window.Err();
+    window.Send(SIGTERM);
+    window.Send(SIGTERM);
+    EXPECT_EQ(window.Wait(30), 128 + SIGTERM) << window.Err();
+    for (const auto& entry : fs::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "Saveda01.s6" || name == "config" || name == "stderr.txt" || name == WIDTH_FILE_NAME)
+          << "left behind: " << name;
+    }
+    if (fs::exists(WIDTH_FILE_NAME)) EXPECT_EQ(Slurp(WIDTH_FILE_NAME).size(), 24u);
+  }
+}
+
+// ------------------------------------------------------------- a signal during the start's message
+
+struct StartMessageCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const StartMessageCase& c, std::ostream* os) { *os << c.name; }
+
+class SignalDuringStartMessage : public InScratchDir, public ::testing::WithParamInterface<StartMessageCase> {};
+
+// The first terminate signal while the start's message is up closes it and
+// ends the program with the signal's status.
+TEST_P(SignalDuringStartMessage, EndsTheProgram) {
+  fs::create_directory("a folder");
+  WindowProcess window(GetParam().args, {});
+  ASSERT_TRUE(window.WaitUntilItCatches(SIGTERM, 30)) << window.Err();
+  window.Send(SIGTERM);
+  EXPECT_EQ(window.Wait(30), 128 + SIGTERM) << window.Err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignalDuringStartMessage,
+                         ::testing::Values(StartMessageCase{"NamedFolder", {"a folder"}},
+                                           StartMessageCase{"NamedFileMissing", {"Saveda01.s6"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------- hostile profiles
+
+constexpr char kProfileDir[] = "config/findvelo";
+constexpr char kProfile[] = "config/findvelo/findvelo.ini";
+constexpr char kLock[] = "config/findvelo/findvelo.ini.lock";
+
+enum class ProfileSetup { LockFifo, LockFolder, LockLinkToFifo, LockHeld, Huge, Sparse, LinkToProfile, Garbage };
+
+struct ProfileCase {
+  const char* name;
+  ProfileSetup setup;
+  bool written;  // the run's slot and folder are in the profile afterwards
+  bool ignored;  // the error output says the profile is ignored
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileProfile : public InScratchDir, public ::testing::WithParamInterface<ProfileCase> {};
+
+// Whatever is at or beside the profile, the window starts, loads, remembers
+// (where the profile can be ours) and ends: no wait on a lock, no read of a
+// profile too large to be ours, no write through a link.
+TEST_P(HostileProfile, NeitherHangsNorWritesThroughIt) {
+  fs::create_directories(kProfileDir);
+  std::string elsewhere;
+  switch (GetParam().setup) {
+    case ProfileSetup::LockFifo: ASSERT_EQ(mkfifo(kLock, 0644), 0); break;
+    case ProfileSetup::LockFolder: fs::create_directory(kLock); break;
+    case ProfileSetup::LockLinkToFifo:
+      ASSERT_EQ(mkfifo("fifo", 0644), 0);
+      fs::create_symlink("../../fifo", kLock);
+      break;
+    case ProfileSetup::LockHeld: {
+      // A lock file in the form Qt's lock takes, held by a live process (this one).
+      char host[256] = {};
+      gethostname(host, sizeof host - 1);
+      const std::string self = fs::read_symlink("/proc/self/exe").filename().string();
+      std::ofstream(kLock) << getpid() << "\n" << self << "\n" << host << "\n";
+      break;
+    }
+    case ProfileSetup::Huge: {
+      std::ofstream out(kProfile, std::ios::binary);
+      out << "[Window]\nLastSlot=3\n";
+      for (int k = 0; k < 200000; ++k) out << "Key" << k << "=" << std::string(200, 'v') << "\n";
+      break;
+    }
+    case ProfileSetup::Sparse:
+      std::ofstream(kProfile) << "[Window]\nLastSlot=3\n";
+      fs::resize_file(kProfile, 3ull << 30);
+      break;
+    case ProfileSetup::LinkToProfile:
+      std::ofstream("elsewhere.ini") << "[Window]\nLastSlot=3\n";
+      elsewhere = Slurp("elsewhere.ini");
+      fs::create_symlink("../../elsewhere.ini", kProfile);
+      break;
+    case ProfileSetup::Garbage:
+      std::ofstream(kProfile, std::ios::binary) << "\xff\xfe[[\n=\n\x01\x02 no key\n[Window]\nLastSlot=3\n\x80";
+      break;
+  }
+  const std::uintmax_t sizeBefore = fs::exists(kProfile) ? fs::file_size(kProfile) : 0;
+  test::SaveBuilder().Write("Saveda01.s6");
+  WindowProcess window({"Saveda01.s6"}, kQuitWhenIdle);
+  ASSERT_EQ(window.Wait(60), 0) << "the program did not end by itself\n" << window.Err();
+
+  const std::string err = window.Err();
+  const std::size_t said = err.find("is ignored");
+  EXPECT_EQ(said != std::string::npos, GetParam().ignored) << err;
+  if (said != std::string::npos) EXPECT_EQ(err.find("is ignored", said + 1), std::string::npos) << "said more than once";
+
+  ProfileFile profile;
+  const ProfileStatus status = ProfileFile::Read(kProfile, profile);
+  if (GetParam().written) {
+    ASSERT_EQ(status, ProfileStatus::Ok);
+    EXPECT_EQ(fs::symlink_status(kProfile).type(), fs::file_type::regular);
+    EXPECT_EQ(profile.Number("Window/LastSlot"), 1);
+    EXPECT_EQ(profile.Text("Window/GameFolder"), fs::current_path().string());
+  } else {
+    EXPECT_EQ(status, ProfileStatus::TooLarge);
+    EXPECT_EQ(fs::file_size(kProfile), sizeBefore);  // left as it was
+  }
+  if (!elsewhere.empty()) EXPECT_EQ(Slurp("elsewhere.ini"), elsewhere);
+  // What was at the lock's name is still there, untouched.
+  switch (GetParam().setup) {
+    case ProfileSetup::LockFifo: EXPECT_EQ(fs::symlink_status(kLock).type(), fs::file_type::fifo); break;
+    case ProfileSetup::LockFolder: EXPECT_EQ(fs::symlink_status(kLock).type(), fs::file_type::directory); break;
+    case ProfileSetup::LockLinkToFifo: EXPECT_EQ(fs::symlink_status(kLock).type(), fs::file_type::symlink); break;
+    case ProfileSetup::LockHeld: EXPECT_EQ(fs::symlink_status(kLock).type(), fs::file_type::regular); break;
+    default: EXPECT_FALSE(fs::exists(fs::symlink_status(kLock))); break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileProfile,
+    ::testing::Values(ProfileCase{"LockIsAFifo", ProfileSetup::LockFifo, true, false},
+                      ProfileCase{"LockIsAFolder", ProfileSetup::LockFolder, true, false},
+                      ProfileCase{"LockIsALinkToAFifo", ProfileSetup::LockLinkToFifo, true, false},
+                      ProfileCase{"LockHeldByAnotherProcess", ProfileSetup::LockHeld, true, false},
+                      ProfileCase{"HugeProfile", ProfileSetup::Huge, false, true},
+                      ProfileCase{"SparseProfile", ProfileSetup::Sparse, false, true},
+                      ProfileCase{"ProfileIsALink", ProfileSetup::LinkToProfile, true, false},
+                      ProfileCase{"GarbageLines", ProfileSetup::Garbage, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game folder whose name is not UTF-8 is remembered as the file system's
+// bytes, and the next start with no name goes back to it and reopens the
+// last slot there (the width file is written in that folder again).
+TEST_F(InScratchDir, RemembersAFolderNameThatIsNotUtf8) {
+  const std::string folder = "bad\xFF\xFE";
+  fs::create_directories(folder);
+  test::SaveBuilder().Write(folder + "/Saveda01.s6");
+  {
+    WindowProcess window({folder + "/Saveda01.s6"}, kQuitWhenIdle);
+    ASSERT_EQ(window.Wait(30), 0) << window.Err();
+  }
+  ProfileFile profile;
+  ASSERT_EQ(ProfileFile::Read(kProfile, profile), ProfileStatus::Ok);
+  EXPECT_EQ(profile.Text("Window/GameFolder"), (fs::current_path() / folder).string());
+  EXPECT_EQ(profile.Number("Window/LastSlot"), 1);
+
+  profile.SetFlag("Window/ReopenLastSlot", true);
+  ASSERT_TRUE(profile.Write(kProfile));
+  fs::remove(folder + "/" + WIDTH_FILE_NAME);
+  WindowProcess again({}, kQuitWhenIdle);
+  ASSERT_EQ(again.Wait(30), 0) << again.Err();
+  EXPECT_TRUE(fs::is_regular_file(folder + "/" + WIDTH_FILE_NAME));
+  EXPECT_FALSE(fs::exists(WIDTH_FILE_NAME));
 }
 
 }  // namespace

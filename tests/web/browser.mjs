@@ -1,12 +1,15 @@
 // What the browser tests and the page's tools share: the built page, the
-// native export that gives the expected texts, the test saves, and Debian's
-// Chromium started headless with no network and a throw-away profile.
+// native export that gives the expected texts, the test saves, and the
+// browser (browser-chromium.mjs, browser-firefox.mjs, browser-webkit.mjs),
+// started with no network and a throw-away profile.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { startChromium } from './browser-chromium.mjs';
+import { startFirefox } from './browser-firefox.mjs';
+import { startWebKit } from './browser-webkit.mjs';
 
 export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = resolve(repo, process.env.BUILD_DIR || 'build');
@@ -40,50 +43,29 @@ export function exportJson(...args) {
   return JSON.parse(run.stdout);
 }
 
-// Chromium as installed by Debian: never a downloaded browser.
+// The browser the tests run in: FINDVELO_BROWSER names the engine
+// (chromium, firefox or webkit), each as installed by Debian: never a
+// downloaded browser.
+export const engine = process.env.FINDVELO_BROWSER || 'chromium';
 export async function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'findvelo-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-    viewport: { width: 1280, height: 800 },
-    locale: 'ko-KR',
-  });
-  // Every request that would leave the computer is stopped and remembered.
-  const networkAttempts = [];
-  await context.route(/^(https?|wss?|ftp):/i, (route) => {
-    networkAttempts.push(route.request().url());
-    return route.abort();
-  });
-  context.on('request', (request) => {
-    if (!/^(file|data|blob):/i.test(request.url())) networkAttempts.push(request.url());
-  });
-  return {
-    context,
-    networkAttempts,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
+  if (engine === 'chromium') return startChromium();
+  if (engine === 'firefox') return startFirefox();
+  if (engine === 'webkit') return startWebKit();
+  throw new Error(`FINDVELO_BROWSER=${engine}: chromium, firefox or webkit`);
 }
 
 export const pageUrl = () => pathToFileURL(pagePath).href;
 
 // A new tab with the page loaded from disk, its core started.
 export async function openPage(browser, { colorScheme = 'light', viewport, url = pageUrl() } = {}) {
-  const page = await browser.context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.emulateMedia({ colorScheme });
-  if (viewport) await page.setViewportSize(viewport);
-  await page.goto(url);
+  const page = await browser.newPage({ colorScheme, viewport, url });
   await page.waitForSelector('body[data-ready="true"]');
-  page.errors = errors;
   return page;
+}
+
+// The errors the page reported so far.
+export async function pageErrors(page) {
+  return page.collectErrors ? page.collectErrors() : page.errors;
 }
 
 // The officer list as shown, once every row is in (the table is aria-busy

@@ -1,11 +1,12 @@
 // The web edition in a real browser: real clicks and keys on the page built
 // from the core, compared with the native export's JSON for the same saves.
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseFiles, exportJson, openPage, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser, writeSaves,
+  chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser,
+  writeSaves,
 } from './browser.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
@@ -34,6 +35,9 @@ async function pageWithSlot(file, options) {
   await pickSlot(page, file);
   return page;
 }
+
+// A test that an engine cannot run is skipped there, saying why.
+const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
 const dialog = (page, name) => page.getByRole('dialog', { name });
 const listExport = (file, sorts = []) =>
@@ -110,7 +114,11 @@ describe('officer list', () => {
       await page.keyboard.press('Control+O');
       await pickSlot(page, file);
       for (const { name, clicks } of clickCases) {
-        await t.test(`${file}: ${name}`, async () => {
+        // WebKitGTK through its driver is the slowest engine: there the full
+        // save's clicks are left out (the order is the core's, as in the
+        // other engines; the small save's clicks try the page's part).
+        const skip = engine === 'webkit' && file === 'Saveda10.s6' && 'too slow through WebKitWebDriver; the small save covers it';
+        await t.test(`${file}: ${name}`, { skip }, async () => {
           // Reload gives the save's own order and fresh directions.
           await reloadList(page);
           assert.equal(await page.locator('#officers th[aria-sort]').count(), 0);
@@ -183,6 +191,48 @@ describe('cards', () => {
     await page.keyboard.press('Enter');
     await card.waitFor();
     await check(rows.length - 1);
+  });
+});
+
+describe('a list still being filled in', () => {
+  // The processor slowed 4× as on a low-end laptop. End is pressed the
+  // moment the new list's first row has the focus, while the rows after the
+  // first screen are still to go in (the table is aria-busy then).
+  test('End just after a load reaches the real last row, and Enter opens its card', skipIn({
+    firefox: 'slowing the processor is a DevTools protocol feature of Chromium',
+    webkit: 'slowing the processor is a DevTools protocol feature of Chromium',
+  }), async () => {
+    const page = await pageWithSlot('Saveda02.s6');
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const rows = listExport('Saveda10.s6').rows;
+    try {
+      await page.keyboard.press('Control+O');
+      await page.evaluate(() => {
+        for (const tr of document.querySelectorAll('#rows tr')) tr.dataset.before = '';
+        const list = document.getElementById('rows');
+        const pressEnd = (event) => {
+          if (event.target.matches('[data-before]')) return;
+          list.removeEventListener('focusin', pressEnd);
+          window.busyAtEnd = document.getElementById('officers').hasAttribute('aria-busy');
+          event.target.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true, cancelable: true }));
+          window.endPressed = true;
+        };
+        list.addEventListener('focusin', pressEnd);
+      });
+      await dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda10\.s6/ }).click();
+      await page.waitForFunction(() => window.endPressed);
+      assert.equal(await page.evaluate(() => window.busyAtEnd), true, 'the list was complete before End');
+      assert.equal(await page.evaluate(() => document.activeElement.rowIndex), rows.length);
+      await page.keyboard.press('Enter');
+      await dialog(page, '장수정보').waitFor();
+      assert.equal((await readCard(page)).NameTitle.startsWith(rows[rows.length - 1][0]), true);
+      await page.keyboard.press('Escape');
+      await dialog(page, '장수정보').waitFor({ state: 'hidden' });
+      assert.deepEqual((await readList(page)).rows, rows);
+    } finally {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    }
   });
 });
 
@@ -269,7 +319,9 @@ describe('filter', () => {
     assert.equal(await focused(), expected[1][0]);
   });
 
-  test('a header click sorts every officer and shows those that pass, in the core\'s order', async () => {
+  test('a header click sorts every officer and shows those that pass, in the core\'s order', skipIn({
+    webkit: 'too slow through WebKitWebDriver; the order is the core\'s, the other engines check it',
+  }), async () => {
     const page = await pageWithSlot(FULL);
     const { passes, text } = questions[1];
     await typeFilter(page, text);
@@ -365,7 +417,8 @@ describe('reference dialogs', () => {
   test('the quiz answers equal the export for every question, chosen with the keyboard', async () => {
     const page = await openPage(browser);
     const expected = exportJson('--quiz').rows;
-    await page.keyboard.press('Control+Q');
+    // Firefox keeps Ctrl+Q for itself (it quits): there the second key opens the quiz.
+    await page.keyboard.press(engine === 'firefox' ? 'Alt+Q' : 'Control+Q');
     const quiz = dialog(page, '질문 / 답');
     await quiz.waitFor();
     const select = quiz.getByRole('combobox', { name: '질문' });
@@ -420,6 +473,122 @@ describe('slots in turn', () => {
   });
 });
 
+describe('screen readers and the keyboard', () => {
+  test('each ability header tells current from maximum; the text shown stays', async () => {
+    const page = await openPage(browser);
+    const columns = listExport('Saveda01.s6').columns;
+    const headers = await page.evaluate(() => Array.from(document.querySelectorAll('#officers thead th'), (th) => ({
+      shown: th.textContent, label: th.getAttribute('aria-label'), button: th.querySelector('button').getAttribute('aria-label'),
+    })));
+    assert.deepEqual(headers.map((h) => h.shown), columns);
+    const spoken = columns.map((text, k) => {
+      if (k >= 8 && k <= 12) return `현재 ${text}`;
+      if (k >= 14 && k <= 18) return `최고 ${text}`;
+      return null;
+    });
+    assert.deepEqual(headers.map((h) => h.label), spoken);
+    assert.deepEqual(headers.map((h) => h.button), spoken);
+    if (engine === 'chromium') {
+      // The names as Chromium's accessibility tree computes them.
+      for (const name of ['현재 무력', '최고 무력', '현재 매력', '최고 통솔']) {
+        assert.equal(await page.getByRole('columnheader', { name, exact: true }).count(), 1, name);
+      }
+    }
+  });
+
+  test('the toolbar is one tab stop; arrow keys move between its commands, each showing its focus', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    const focused = () => page.evaluate(() => {
+      const el = document.activeElement;
+      return { id: el.id, outline: getComputedStyle(el).outlineStyle };
+    });
+    const ids = await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.id));
+    assert.equal(ids.length, 9);
+    assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.tabIndex)
+      .filter((t) => t === 0).length), 1);
+    await page.locator('#cmd-folder').focus();
+    const seen = [];
+    for (let k = 0; k < ids.length; ++k) {
+      const info = await focused();
+      assert.notEqual(info.outline, 'none', info.id);
+      seen.push(info.id);
+      await page.keyboard.press('ArrowRight');
+    }
+    assert.deepEqual(seen, ids);
+    assert.equal((await focused()).id, ids[0]);  // round to the first
+    const moves = [['ArrowLeft', ids[8]], ['Home', ids[0]], ['End', ids[8]], ['ArrowLeft', ids[7]]];
+    for (const [key, id] of moves) {
+      await page.keyboard.press(key);
+      assert.equal((await focused()).id, id, key);
+    }
+    // Tab leaves the toolbar; Shift+Tab comes back to the command last used.
+    await page.keyboard.press('Tab');
+    assert.equal((await focused()).id, 'filter');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await focused()).id, ids[7]);
+  });
+
+  test('the chooser\'s slots move with arrow keys, over unused ones and round', async () => {
+    const page = await openPage(browser);
+    await chooseFiles(page, slotPaths());
+    await page.waitForFunction(() => document.activeElement?.textContent.startsWith('Saveda01.s6'));
+    const focused = () => page.evaluate(() => document.activeElement.querySelector('.file')?.textContent);
+    const moves = [['ArrowDown', 'Saveda02.s6'], ['ArrowDown', 'Saveda03.s6'], ['ArrowUp', 'Saveda02.s6'],
+      ['End', 'Saveda10.s6'], ['ArrowUp', 'Saveda08.s6'], ['ArrowUp', 'Saveda07.s6'], ['ArrowUp', 'Saveda05.s6'],
+      ['Home', 'Saveda01.s6'], ['ArrowUp', 'Saveda10.s6'], ['ArrowDown', 'Saveda01.s6']];
+    for (const [key, file] of moves) {
+      await page.keyboard.press(key);
+      assert.equal(await focused(), file, key);
+    }
+  });
+
+  test('the current row, and only it, carries aria-selected', async () => {
+    const page = await pageWithSlot('Saveda04.s6');
+    const selected = () => page.evaluate(() => {
+      const rows = Array.from(document.querySelectorAll('#rows tr[aria-selected="true"]'));
+      return { count: rows.length, isFocused: rows[0] === document.activeElement, row: rows[0]?.rowIndex };
+    });
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 1 });
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 3 });
+    await page.locator('#rows tr').nth(5).click();
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 6 });
+    await page.keyboard.press('End');
+    const last = await page.evaluate(() => document.getElementById('rows').rows.length);
+    assert.deepEqual(await selected(), { count: 1, isFocused: true, row: last });
+  });
+});
+
+describe('keys a browser keeps', () => {
+  // Ctrl+N, Ctrl+W and Ctrl+T open or close windows and tabs in every
+  // browser, and Firefox quits on Ctrl+Q: a command on such a key has an Alt
+  // key too, named in its tooltip and its aria-keyshortcuts.
+  const KEPT = ['Control+N', 'Control+W', 'Control+T', 'Control+Q'];
+  test('every command on a kept key has an Alt key in its tooltip', async () => {
+    const page = await openPage(browser);
+    const commands = await page.evaluate(() => Array.from(document.querySelectorAll('[aria-keyshortcuts]'),
+      (el) => ({ id: el.id, keys: el.getAttribute('aria-keyshortcuts').split(' '), title: el.title })));
+    const onKeptKeys = commands.filter((c) => c.keys.some((k) => KEPT.includes(k)));
+    assert.deepEqual(onKeptKeys.map((c) => c.id), ['cmd-next', 'cmd-quiz']);
+    for (const { id, keys, title } of commands) {
+      const alt = keys.filter((k) => k.startsWith('Alt+'));
+      if (keys.some((k) => KEPT.includes(k))) assert.equal(alt.length, 1, id);
+      for (const key of alt) assert.ok(title.includes(key), `${id}: ${title}`);
+    }
+  });
+
+  test('Alt+N, Alt+P and Alt+Q run their commands', async () => {
+    const page = await pageWithSlot('Saveda01.s6');
+    await page.keyboard.press('Alt+N');
+    await page.waitForFunction(() => document.title.startsWith('Saveda02('));
+    await page.keyboard.press('Alt+P');
+    await page.waitForFunction(() => document.title.startsWith('Saveda01('));
+    await page.keyboard.press('Alt+Q');
+    await dialog(page, '질문 / 답').waitFor();
+  });
+});
+
 // Stands in for the browser's folder picker: a folder of the given files
 // (base64), which the test can change or make unreadable later.
 async function installFolder(page, files) {
@@ -451,21 +620,110 @@ async function installFolder(page, files) {
   }, files);
 }
 
-describe('bad and foreign files', () => {
-  test('files that are no slot files give the window\'s message', async () => {
-    const page = await openPage(browser);
-    await chooseFiles(page, [join(saves.foreign, 'notes.txt'), join(saves.foreign, 'saveda01.s6')]);
-    const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
-    await message.waitFor();
-    assert.equal(await page.locator('#message-text').textContent(), 'Velo의 세이브화일이 아닙니다.');
-    await page.keyboard.press('Enter');
-    assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
+describe('no save open', () => {
+  const hint = '세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)';
+  // The hint as shown and as the list's description, and the count.
+  const state = (page) => page.evaluate(() => {
+    const table = document.getElementById('officers');
+    const described = table.getAttribute('aria-describedby');
+    const start = document.getElementById('start');
+    return {
+      shown: start.getClientRects().length > 0,
+      description: described ? document.getElementById(described).textContent : null,
+      inTable: table.contains(start),
+      rows: table.tBodies[0].rows.length,
+      count: document.getElementById('count').textContent,
+    };
   });
+  const noSave = { shown: true, description: hint, inTable: false, rows: 0, count: '0 / 0명' };
 
-  test('an empty slot file is listed and loads as an empty list', async () => {
-    const page = await pageWithSlot('Saveda07.s6');
+  test('the empty list offers the pickers; a load hides it, a failed open with no save brings it back', async () => {
+    const page = await openPage(browser);
+    assert.deepEqual(await state(page), noSave);
+    // Its buttons are real buttons of the page.
+    assert.equal(await page.getByRole('button', { name: '게임 폴더 선택…' }).count(), 1);
+    assert.equal(await page.locator('#start input[type="file"]#pick-files').count(), 1);
+    const bytes = readFileSync(join(saves.game, 'Saveda01.s6')).toString('base64');
+    await installFolder(page, { 'Saveda01.s6': bytes, 'Saveda02.s6': bytes });
+    await page.locator('#pick-folder').click();
+    await pickSlot(page, 'Saveda01.s6');
+    const loaded = await state(page);
+    assert.deepEqual([loaded.shown, loaded.description], [false, null]);
+    assert.ok(loaded.rows > 0);
+
+    // Slot 2 cannot be read once the chooser lists it: the open fails.
+    await page.keyboard.press('Control+O');
+    const slot2 = dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda02\.s6/ });
+    await slot2.waitFor();
+    await page.evaluate(() => window.testFolder.breakFile('Saveda02.s6'));
+    await slot2.click();
+    await dialog(page, '화일 읽기').waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => !document.getElementById('start').hidden);
+    assert.deepEqual(await state(page), noSave);
+  });
+});
+
+describe('folder picker', () => {
+  // Chromium has the browser's folder picker (showDirectoryPicker); Firefox
+  // and WebKitGTK have none, and 게임 폴더 opens the folder input instead.
+  test('without a folder picker, 게임 폴더 takes the folder through the file dialog', async () => {
+    const page = await openPage(browser);
+    const hasPicker = await page.evaluate(() => typeof window.showDirectoryPicker === 'function');
+    assert.equal(hasPicker, engine === 'chromium', `${engine}: folder picker`);
+    // The file dialog itself is the browser's: the test notes that it opened.
+    await page.evaluate(() => {
+      delete Object.getPrototypeOf(window).showDirectoryPicker;
+      delete window.showDirectoryPicker;
+      document.getElementById('pick-folder-input').click = () => { window.folderDialogOpened = true; };
+    });
+    await page.locator('#pick-folder').click();
+    await page.waitForFunction(() => window.folderDialogOpened === true);
+    await page.setInputFiles('#pick-folder-input', saves.game);
+    await pickSlot(page, 'Saveda05.s6');
+    assert.deepEqual((await readList(page)).rows, listExport('Saveda05.s6').rows);
+  });
+});
+
+describe('bad and foreign files', () => {
+  // Files whose names are not slot names: the message names them, says
+  // which names the page reads and how to rename those that were slot files.
+  const wrongNames = [
+    {
+      name: 'a browser download\'s copy and a lower-case name',
+      files: ['Saveda01 (1).s6', 'saveda01.s6'],
+      advice: ['Saveda01 (1).s6 → Saveda01.s6', 'saveda01.s6 → Saveda01.s6'],
+    },
+    { name: 'a file of another kind', files: ['notes.txt'], advice: ['게임이 저장한 이름(예: Saveda01.s6)으로 바꾸고'] },
+  ];
+  for (const { name, files, advice } of wrongNames) {
+    test(`files that are no slot files: ${name}`, async () => {
+      copyFileSync(join(saves.game, 'Saveda01.s6'), join(saves.foreign, 'Saveda01 (1).s6'));
+      const page = await openPage(browser);
+      await chooseFiles(page, files.map((file) => join(saves.foreign, file)));
+      const message = page.getByRole('alertdialog', { name: 'Velo 장수 탐색기' });
+      await message.waitFor();
+      const text = await page.locator('#message-text').textContent();
+      assert.ok(text.includes('Saveda01.s6 … Saveda10.s6'), text);
+      for (const file of files) assert.ok(text.split('\n')[0].includes(file), text);
+      for (const line of advice) assert.ok(text.includes(line), text);
+      await page.keyboard.press('Enter');
+      assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
+    });
+  }
+
+  test('an empty slot file is listed, loads as an empty list and the status bar says so', async () => {
+    const page = await openPage(browser);
+    const idle = await page.locator('#status').textContent();
+    await chooseFiles(page, slotPaths());
+    await pickSlot(page, 'Saveda07.s6');
     assert.deepEqual(await readList(page), listExport('Saveda07.s6'));
     assert.equal((await readList(page)).rows.length, 0);
+    assert.equal(await page.locator('#status').textContent(), '이 세이브화일에는 장수가 없습니다.');
+    assert.equal(await page.locator('#count').textContent(), '0 / 0명');
+    // A save with officers brings the idle prompt back.
+    await page.keyboard.press('Alt+N');
+    await page.waitForFunction(() => document.title.startsWith('Saveda08('));
+    assert.equal(await page.locator('#status').textContent(), idle);
   });
 
   test('an unreadable slot is unused; one that becomes unreadable gives the search and catalog messages', async () => {
@@ -500,7 +758,7 @@ describe('bad and foreign files', () => {
     const before = await readList(page);
     await page.keyboard.press('Control+R');
     assert.deepEqual(await readList(page), before);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await pageErrors(page), []);
   });
 
   test('dropped slot files are taken like picked ones', async () => {
@@ -536,7 +794,10 @@ describe('comfort', () => {
     assert.deepEqual(layout, { pageScrollsSideways: false, listScrollsSideways: true, headerAtTop: true });
   });
 
-  test('the system\'s dark colours', async () => {
+  test('the system\'s dark colours', skipIn({
+    firefox: 'puppeteer cannot switch Firefox ESR to dark colours for one page',
+    webkit: 'WebDriver cannot switch WebKitGTK to dark colours',
+  }), async () => {
     const page = await openPage(browser, { colorScheme: 'dark' });
     const [background, text] = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
@@ -547,21 +808,76 @@ describe('comfort', () => {
     assert.ok(lightness(text) > 192, text);
   });
 
-  test('every command is reachable with Tab and shows its focus', async () => {
-    const page = await pageWithSlot('Saveda01.s6');
-    const seen = new Set();
-    await page.locator('#cmd-folder').focus();
-    for (let k = 0; k < 12; ++k) {
-      const info = await page.evaluate(() => {
-        const el = document.activeElement;
-        return { id: el.id, outline: getComputedStyle(el).outlineStyle };
-      });
-      if (info.id.startsWith('cmd-')) {
-        seen.add(info.id);
-        assert.notEqual(info.outline, 'none', info.id);
+  // Each dialog at 360 px: no sideways scrolling inside it.
+  const fits = (page, id) => page.evaluate((dialogId) => {
+    const d = document.getElementById(dialogId);
+    return { id: dialogId, open: d.open, fits: d.scrollWidth <= d.clientWidth, widths: [d.scrollWidth, d.clientWidth] };
+  }, id);
+  const fitting = (id) => ({ id, open: true, fits: true });
+  const brief = ({ id, open, fits: ok }) => ({ id, open, fits: ok });
+
+  test('360 px wide: every dialog fits, the chooser\'s texts fit their buttons, the name column stays', skipIn({
+    webkit: 'MiniBrowser\'s window is never narrower than about 450 px',
+  }), async () => {
+    const page = await openPage(browser, { viewport: { width: 360, height: 640 } });
+    assert.equal(await page.evaluate(() => window.innerWidth), 360);
+    await chooseFiles(page, slotPaths());
+    await dialog(page, '화일 읽기').waitFor();
+    assert.deepEqual(brief(await fits(page, 'chooser')), fitting('chooser'));
+    const overflowing = await page.evaluate(() => Array.from(document.querySelectorAll('#slots button'))
+      .filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.textContent));
+    assert.deepEqual(overflowing, []);
+    await pickSlot(page, 'Saveda04.s6');
+
+    // The name cell keeps its place while the list scrolls sideways.
+    const names = await page.evaluate(async () => {
+      const wrap = document.getElementById('list-wrap');
+      const cell = () => document.querySelector('#rows tr td').getBoundingClientRect().left;
+      const head = () => document.querySelector('#officers thead th').getBoundingClientRect().left;
+      const before = [cell(), head()];
+      wrap.scrollLeft = 400;
+      await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+      return { scrolled: wrap.scrollLeft > 0, cellMoved: Math.abs(cell() - before[0]) > 1, headMoved: Math.abs(head() - before[1]) > 1 };
+    });
+    assert.deepEqual(names, { scrolled: true, cellMoved: false, headMoved: false });
+
+    const steps = [
+      { id: 'card', open: () => page.keyboard.press('Enter') },
+      { id: 'quiz', open: () => page.keyboard.press('Alt+Q') },
+      { id: 'catalog', open: () => page.keyboard.press('Control+I') },
+      { id: 'search', open: () => page.keyboard.press('Control+S') },
+      { id: 'about', open: () => page.keyboard.press('Control+A') },
+      { id: 'filter-help', open: () => page.locator('#filter-help-button').click() },
+    ];
+    for (const { id, open } of steps) {
+      await page.locator('#rows tr').first().focus();
+      await open();
+      await page.locator(`#${id}`).waitFor();
+      if (id === 'quiz') {
+        // Every question in turn, with its answers.
+        const widest = await page.evaluate(() => {
+          const select = document.getElementById('quiz-question');
+          const dialogEl = document.getElementById('quiz');
+          let most = 0;
+          for (let k = 1; k < select.options.length; ++k) {
+            select.selectedIndex = k;
+            select.dispatchEvent(new Event('change'));
+            most = Math.max(most, dialogEl.scrollWidth - dialogEl.clientWidth);
+          }
+          return most;
+        });
+        assert.equal(widest <= 0, true, `quiz: ${widest} px too wide`);
       }
-      await page.keyboard.press('Tab');
+      assert.deepEqual(brief(await fits(page, id)), fitting(id), JSON.stringify(await fits(page, id)));
+      await page.keyboard.press('Escape');
+      await page.locator(`#${id}`).waitFor({ state: 'hidden' });
     }
-    assert.equal(seen.size, 9, [...seen].join(','));
+    // A long message: the not-found message of a long name.
+    await page.keyboard.press('Control+S');
+    await page.keyboard.type('가나다라마바사아자차카타파하가나다라마바사');
+    await page.keyboard.press('Enter');
+    await page.locator('#message').waitFor();
+    assert.deepEqual(brief(await fits(page, 'message')), fitting('message'));
   });
+
 });

@@ -4,6 +4,7 @@
 // extended syllable, two officers of one name, ties, codes without a name),
 // slot 7 empty, slot 10 a full save of 620 listed officers. DIR/foreign holds
 // a file that is no slot file.
+#include "folder_argument.h"
 #include "codepage.h"
 #include "save_builder.h"
 #include "slots.h"
@@ -43,12 +44,12 @@ SaveBuilder EdgeSave() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: findvelo-web-saves DIR\n";
-    return 2;
-  }
+  std::string folder;
+  const int status = velo::test::FolderArgument(argc, argv, "findvelo-web-saves",
+                                                   "Writes the web page tests' saves into DIR.", folder);
+  if (status >= 0) return status;
   try {
-    const std::filesystem::path dir = argv[1];
+    const std::filesystem::path dir = folder;
     const std::filesystem::path game = dir / "game";
     velo::test::WriteDemoSaves(game);
     EdgeSave().Write(game / "Saveda04.s6");

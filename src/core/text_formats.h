@@ -1,5 +1,6 @@
-// The export's three output formats over rows of UTF-8 texts: a table for a
-// terminal, CSV for spreadsheets, JSON for scripts.
+// The three text formats of a list of UTF-8 rows: a table for a terminal, CSV
+// for spreadsheets, JSON for scripts. The export writes them, the window's
+// list export too.
 #pragma once
 
 #include <iosfwd>
@@ -7,9 +8,16 @@
 #include <string_view>
 #include <vector>
 
-namespace velo::cli {
+namespace velo {
 
 using TextRow = std::vector<std::string>;
+
+enum class TextFormat { Table, Csv, Json };
+
+// Where the text goes. A terminal gets every control character of a CSV
+// field shown as U+FFFD (as the table always does), so that a save cannot
+// move the cursor; a file or a pipe gets the bytes exactly.
+enum class OutputTarget { Stream, Terminal };
 
 // Columns a text takes on a terminal: East Asian wide and full-width
 // characters (Hangul, Hanja, full-width forms) count 2, combining marks and
@@ -32,8 +40,9 @@ std::string JsonString(std::string_view utf8);
 // such as "-3" or " -0.5" stays as it is.
 std::string CsvField(std::string_view utf8);
 
-// A record of fields joined by commas and ended by CRLF.
-void WriteCsvRecord(std::ostream& out, const TextRow& fields);
+// A record of fields joined by commas and ended by CRLF. For a terminal each
+// field, as quoted, passes through TerminalSafe.
+void WriteCsvRecord(std::ostream& out, const TextRow& fields, OutputTarget target = OutputTarget::Stream);
 
 // A JSON array of strings on one line: ["a", "b"].
 std::string JsonArray(const TextRow& texts);
@@ -45,4 +54,18 @@ std::string JsonArray(const TextRow& texts);
 void WriteTable(std::ostream& out, const TextRow& header, const std::vector<TextRow>& rows,
                 const std::vector<bool>& rightAlign = {});
 
-}  // namespace velo::cli
+// {"columns": [...], "rows": [
+//   [...],
+//   [...]
+// ]}
+// without the columns when `columns` is null.
+void WriteJsonRows(std::ostream& out, const TextRow* columns, const std::vector<TextRow>& rows);
+
+// The header and the rows in `format`: the table (rightAlign as WriteTable
+// takes it), CSV records with the header first, or JSON with the header as
+// its columns when jsonColumns is true.
+void WriteRows(std::ostream& out, TextFormat format, const TextRow& header, const std::vector<TextRow>& rows,
+               bool jsonColumns, const std::vector<bool>& rightAlign = {},
+               OutputTarget target = OutputTarget::Stream);
+
+}  // namespace velo

@@ -1,10 +1,10 @@
-#include "output.h"
+#include "text_formats.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
 
-namespace velo::cli {
+namespace velo {
 namespace {
 
 constexpr char32_t kInvalid = 0xFFFFFFFF;
@@ -190,10 +190,13 @@ std::string CsvField(std::string_view utf8) {
   return out;
 }
 
-void WriteCsvRecord(std::ostream& out, const TextRow& fields) {
+void WriteCsvRecord(std::ostream& out, const TextRow& fields, OutputTarget target) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out << ',';
-    out << CsvField(fields[i]);
+    if (target == OutputTarget::Terminal)
+      out << TerminalSafe(CsvField(fields[i]));
+    else
+      out << CsvField(fields[i]);
   }
   out << "\r\n";
 }
@@ -251,4 +254,28 @@ void WriteTable(std::ostream& out, const TextRow& header, const std::vector<Text
   for (const TextRow& row : rows) writeRow(row);
 }
 
-}  // namespace velo::cli
+void WriteJsonRows(std::ostream& out, const TextRow* columns, const std::vector<TextRow>& rows) {
+  out << '{';
+  if (columns != nullptr) out << "\"columns\": " << JsonArray(*columns) << ", ";
+  out << "\"rows\": [";
+  for (std::size_t i = 0; i < rows.size(); ++i) out << (i == 0 ? "\n  " : ",\n  ") << JsonArray(rows[i]);
+  out << (rows.empty() ? "]}\n" : "\n]}\n");
+}
+
+void WriteRows(std::ostream& out, TextFormat format, const TextRow& header, const std::vector<TextRow>& rows,
+               bool jsonColumns, const std::vector<bool>& rightAlign, OutputTarget target) {
+  switch (format) {
+    case TextFormat::Table:
+      WriteTable(out, header, rows, rightAlign);
+      break;
+    case TextFormat::Csv:
+      WriteCsvRecord(out, header, target);
+      for (const TextRow& row : rows) WriteCsvRecord(out, row, target);
+      break;
+    case TextFormat::Json:
+      WriteJsonRows(out, jsonColumns ? &header : nullptr, rows);
+      break;
+  }
+}
+
+}  // namespace velo

@@ -1,5 +1,5 @@
 // The three output formats: widths on a terminal, CSV quoting, JSON escaping.
-#include "output.h"
+#include "text_formats.h"
 #include "case_names.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace velo::cli {
+namespace velo {
 namespace {
 
 struct WidthCase {
@@ -132,6 +132,40 @@ TEST(WriteCsvRecord, JoinsWithCommasAndEndsInCrLf) {
   EXPECT_EQ(out.str(), "가나, 21,,\"a,b\"\r\n\r\n");
 }
 
+// A record for a terminal shows every control character as U+FFFD, quoting
+// and formula marks as a file gets them; the same record to a file or a
+// pipe keeps the bytes.
+struct TerminalCsvCase {
+  const char* name;
+  const char* field;
+  const char* toStream;
+  const char* toTerminal;
+};
+
+class CsvToTerminal : public ::testing::TestWithParam<TerminalCsvCase> {};
+
+TEST_P(CsvToTerminal, ShowsControlCharactersOnlyThere) {
+  std::ostringstream stream, terminal;
+  WriteCsvRecord(stream, {GetParam().field, "x"}, OutputTarget::Stream);
+  WriteCsvRecord(terminal, {GetParam().field, "x"}, OutputTarget::Terminal);
+  EXPECT_EQ(stream.str(), std::string(GetParam().toStream) + ",x\r\n");
+  EXPECT_EQ(terminal.str(), std::string(GetParam().toTerminal) + ",x\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvToTerminal,
+    ::testing::Values(
+        TerminalCsvCase{"Plain", "가나", "가나", "가나"},
+        TerminalCsvCase{"Escape", "a\x1B[2Jb", "a\x1B[2Jb", "a\xEF\xBF\xBD[2Jb"},
+        TerminalCsvCase{"Bell", "\x07", "\x07", "\xEF\xBF\xBD"},
+        TerminalCsvCase{"Delete", "a\x7F", "a\x7F", "a\xEF\xBF\xBD"},
+        TerminalCsvCase{"C1Control", "a\xC2\x9B" "31m", "a\xC2\x9B" "31m", "a\xEF\xBF\xBD" "31m"},
+        TerminalCsvCase{"LineBreakQuoted", "a\nb", "\"a\nb\"", "\"a\xEF\xBF\xBD" "b\""},
+        TerminalCsvCase{"CarriageReturnFormula", "\rx", "\"'\rx\"", "\"'\xEF\xBF\xBDx\""},
+        TerminalCsvCase{"TabFormula", "\tx", "'\tx", "'\xEF\xBF\xBDx"},
+        TerminalCsvCase{"StrayByte", "a\xFF", "a\xFF", "a\xEF\xBF\xBD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(JsonArray, SeparatesWithCommaAndBlank) {
   EXPECT_EQ(JsonArray({}), "[]");
   EXPECT_EQ(JsonArray({"가", " 1", "\""}), "[\"가\", \" 1\", \"\\\"\"]");
@@ -166,4 +200,4 @@ TEST(WriteTable, ShortRowsAreFilledWithEmptyCells) {
 }
 
 }  // namespace
-}  // namespace velo::cli
+}  // namespace velo

@@ -1,0 +1,125 @@
+// What a player has open: the loaded save, its officer list with each row's
+// record as its identity, the header clicks since the load, the filter, and
+// the commands on them (open, step to another slot, reload, click, filter,
+// find by name, the treasure catalog, a card). Every answer is a plain value
+// whose texts are made here; the window, the export and the page only show
+// them. Texts of the save stay code page 949; messages are UTF-8.
+#pragma once
+
+#include "officer_card.h"
+#include "officer_filter.h"
+#include "officer_list.h"
+#include "treasures.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velo {
+
+// How every command of the session answers: a code and, for a person, the
+// message (UTF-8; empty where the face shows nothing).
+struct SessionResult {
+  enum Code : int {
+    Ok = 0,
+    CannotOpen = 1,      // the file cannot be opened; nothing changed
+    NotASave = 2,        // not a slot file name; nothing changed
+    CannotReadData = 3,  // the treasure catalog cannot be read
+    NoSave = 4,          // the command needs a loaded save
+    NoOtherSlot = 5,     // no other slot in the folder loads
+    BadFilter = 6,       // the line is not a filter; every row stays shown
+    NotFound = 7,        // find by name matched nobody
+  };
+  Code code = Ok;
+  std::string message;
+
+  bool ok() const { return code == Ok; }
+  static SessionResult Success() { return {}; }
+  static SessionResult Failure(Code code, std::string message) { return {code, std::move(message)}; }
+};
+
+// The cards find by name gives, in record order.
+struct FoundCards {
+  SessionResult result;
+  std::vector<OfficerCard> cards;
+};
+
+// The treasure catalog: the headers and, per treasure, its item and owner.
+struct TreasureCatalog {
+  SessionResult result;
+  std::vector<std::string> headers;  // UTF-8
+  std::vector<TreasureRow> rows;     // code page 949
+};
+
+// A typed name (UTF-8) as the save stores names: its code page 949 form, or,
+// for an entry without one (or holding a NUL), a key longer than any stored
+// name, which matches nothing but still lets a search read the whole save.
+std::string NameSearchKey(std::string_view typedUtf8);
+
+class ViewingSession {
+public:
+  // The window and the page load slot files only (by path: the file name
+  // decides, in any folder); the export any path.
+  explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotFilesByPath);
+
+  // Loads the save at `path`: the rows in record order, no clicks, the filter
+  // kept. A failure leaves the rows as they were and nothing loaded.
+  SessionResult open(const std::string& path);
+  // The nearest slot after (step +1) or before (step -1) the loaded one that
+  // loads, in the loaded save's folder, wrapping from 10 to 1 and back; at
+  // most one pass. Before any load, +1 starts at slot 1 and -1 at slot 10.
+  // When none loads the session stays as it was.
+  SessionResult stepSlot(int step);
+  SessionResult openNext() { return stepSlot(+1); }
+  SessionResult openPrevious() { return stepSlot(-1); }
+  // Reads the loaded save again. With keepClicks the header clicks since the
+  // load are made again on the new rows, so the order the player chose stays.
+  SessionResult reload(bool keepClicks = false);
+
+  bool loaded() const { return m_loaded; }
+  const std::string& path() const { return m_list.path(); }
+  int slot() const { return m_list.slot(); }
+  int year() const { return m_list.year(); }
+  const std::string& title() const { return m_list.title(); }  // code page 949
+
+  // The header click on column 0..23 (another number does nothing).
+  void clickColumn(int column);
+  const std::vector<int>& clicks() const { return m_clicks; }
+  bool ascendingNext(int column) const { return m_list.ascendingNext(column); }
+
+  // The filter line as typed (UTF-8). A line that is not a filter keeps every
+  // row shown and answers BadFilter with the reason.
+  SessionResult setFilter(std::string_view utf8);
+  const std::string& filterText() const { return m_filterText; }
+  const OfficerFilter& filter() const { return m_filter; }
+
+  const OfficerList& list() const { return m_list; }
+  int rowCount() const { return m_list.rowCount(); }
+  // The rows the filter lets through, as indexes into list(), in list order.
+  std::vector<int> shownRows() const;
+  // The officer record of a row of list(): the row's identity.
+  int record(int row) const { return m_list.record(row); }
+  // "N / M명": rows shown of all rows (UTF-8).
+  std::string countText() const;
+  static std::string CountText(int shown, int total);
+
+  // Every officer of the loaded save named `typedUtf8`, discovered or not,
+  // with the D-Day count given. NotFound carries "NAME은(는) 존재하지 않습니다.".
+  FoundCards findByName(std::string_view typedUtf8, int dday) const;
+  // The treasure catalog of the loaded save, read anew from its file.
+  TreasureCatalog treasures() const;
+  // The card of a row of list() as it stands (an empty card outside the rows).
+  OfficerCard card(int row, int dday) const;
+
+private:
+  SessionResult load(const std::string& path);
+
+  OfficerList::Names m_names;
+  OfficerList m_list;
+  bool m_loaded = false;
+  std::vector<int> m_clicks;
+  std::string m_filterText;
+  OfficerFilter m_filter;
+};
+
+}  // namespace velo

@@ -1,0 +1,38 @@
+// The page's own texts, those the window has no counterpart for: what it
+// says about picked files of other names and about a save with no officers.
+'use strict';
+
+const PageTexts = (() => {
+  const FIRST = 'Saveda01.s6';
+  const LAST = 'Saveda10.s6';
+  const SHOWN_NAMES = 5;
+
+  // The slot name a file most likely had before a browser's download or a
+  // copy renamed it: "saveda01.s6", "Saveda01 (1).s6", "SAVEDA01.S6", "Saveda01(2).s6".
+  function slotNameFor(name) {
+    const match = /^saveda(0[1-9]|10)\s*(?:\(\d+\)|-\s*\d+)?\.s6$/i.exec(name.trim());
+    return match ? `Saveda${match[1]}.s6` : null;
+  }
+
+  // None of the picked files has a slot file's name.
+  function notSlotNames(names) {
+    const listed = names.slice(0, SHOWN_NAMES).join(', ') + (names.length > SHOWN_NAMES ? ` 외 ${names.length - SHOWN_NAMES}개` : '');
+    const lines = [
+      `고른 화일의 이름이 세이브화일 이름이 아닙니다: ${listed}`,
+      `이 페이지는 ${FIRST} … ${LAST} 라는 이름(대소문자까지 같게)의 화일만 읽습니다.`,
+    ];
+    const renames = names.map((name) => [name, slotNameFor(name)]).filter(([, slot]) => slot);
+    if (renames.length) {
+      lines.push('화일 이름을 이렇게 바꾸고 다시 고르세요:');
+      for (const [name, slot] of renames) lines.push(`  ${name} → ${slot}`);
+    } else {
+      lines.push(`세이브화일이면 게임이 저장한 이름(예: ${FIRST})으로 바꾸고 다시 고르세요.`);
+    }
+    return lines.join('\n');
+  }
+
+  return {
+    notSlotNames,
+    noOfficers: '이 세이브화일에는 장수가 없습니다.',
+  };
+})();
