@@ -21,6 +21,7 @@
 #include "session_formats.h"
 #include "empty_list_hint.h"
 #include "filter_field.h"
+#include "save_changes_dialog.h"
 #include "save_watcher.h"
 #include "settings.h"
 #include "tab_separated.h"
@@ -99,6 +100,20 @@ std::string OfficerKey(const TextStore& rows, int row) {
 }
 
 QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
+
+// The bytes an open save holds (a whole save's worth at most).
+std::vector<unsigned char> HeldBytes(const SaveFile& file) {
+  const unsigned char* bytes = file.View(0, file.Size());
+  return bytes == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(bytes, bytes + file.Size());
+}
+
+std::vector<SaveChange> Compare(const std::vector<unsigned char>& older, const std::vector<unsigned char>& newer) {
+  SaveFile before;
+  SaveFile after;
+  before.OpenBytes(older.data(), older.size());
+  after.OpenBytes(newer.data(), newer.size());
+  return CompareSaves(before, after);
+}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -208,6 +223,7 @@ void MainWindow::createActions() {
   connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
   connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
+  connect(action(Command::ShowChanges), &QAction::triggered, this, &MainWindow::showChanges);
   // Whatever a command did, the enabled states and check marks follow it.
   for (QAction* each : m_actions) connect(each, &QAction::triggered, this, &MainWindow::updateCommandStates);
 }
@@ -326,13 +342,22 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
+  // The file is read once: the list comes from the bytes kept for the next
+  // comparison.
+  SaveFile file;
+  if (!file.Open(path)) return LOAD_CANNOT_OPEN;
+  std::vector<unsigned char> bytes = HeldBytes(file);
   bool reloading = false;
-  const LoadResult result = m_list.load(path, OfficerList::Names::SlotsOnly, [this, &reloading] {
+  const LoadResult result = m_list.load(file, path, OfficerList::Names::SlotsOnly, [this, &reloading] {
     m_model->beginListReload();
     reloading = true;
   });
   if (reloading) m_model->endListReload();
   if (result == LOAD_OK) {
+    // A list loaded anew shows no changes; the automatic reload marks its
+    // own after this.
+    m_shownBytes = std::move(bytes);
+    m_model->setChangeMarks({});
     setWindowTitle(ui::fromCp949(m_list.title()));
     // Rows in record order again: no sort to show, and the first row is
     // current so that Enter opens a card at once.
@@ -391,8 +416,18 @@ void MainWindow::stepSlot(int step) {
 void MainWindow::openNext() { stepSlot(+1); }
 void MainWindow::openPrevious() { stepSlot(-1); }
 
+// Reload by hand starts the list anew, as Open does: the rows in record
+// order, and no change marks (loadSave clears them).
 void MainWindow::reload() {
   if (m_saveLoaded) loadSave(m_list.path());
+}
+
+const std::vector<SaveChange>& MainWindow::lastChanges() const { return m_model->changeMarks().changes(); }
+
+void MainWindow::showChanges() {
+  ui::SaveChangesDialog dialog(this);
+  dialog.setChanges(lastChanges());
+  dialog.exec();
 }
 
 void MainWindow::showSearch() {
@@ -738,6 +773,8 @@ void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
   const ViewState before = captureView(&OfficerKey);
   const std::vector<int> clicks = m_clicks;
+  const std::vector<unsigned char> shownBefore = m_shownBytes;
+  ChangeMarks marksBefore = m_model->changeMarks();
   if (loadSave(m_list.path()) != LOAD_OK) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
@@ -749,9 +786,16 @@ void MainWindow::reloadKeepingView() {
     showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
   }
   restoreView(before, &OfficerKey);
-  m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
-                               .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
-                           10000);
+  // The moved and appeared officers stay marked until a save changes
+  // something again: a save that changed nothing keeps the marks before.
+  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
+  const QString summary = marks.summary();
+  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
+  QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
+                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
+  // A summary stays until the next message: the player may look only later.
+  m_statusBar->showMessage(message, summary.isEmpty() ? 10000 : 0);
 }
 
 MainWindow::ViewState MainWindow::captureView(RowKey key) const {

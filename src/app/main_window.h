@@ -7,6 +7,7 @@
 #include "lock_keys.h"
 #include "menu_style.h"
 #include "officer_list.h"
+#include "save_changes.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -134,6 +135,9 @@ public:
   // position; the status bar says when. A save that cannot be read leaves the
   // list as it was. Nothing happens while no save is loaded.
   void reloadKeepingView();
+  // What the last automatic reload found changed against the save shown
+  // before it (the marked rows' officers and the found ones).
+  const std::vector<SaveChange>& lastChanges() const;
 
   // Applies what the profile remembers: window geometry (fitted to the
   // screen), toolbar and status bar, automatic reload, and the check mark of
@@ -175,6 +179,8 @@ public slots:
   void toggleReopenLastSlot();
   // Puts the cursor in the filter line (showing the toolbar when hidden).
   void focusFilter();
+  // The list of what the last automatic reload found changed.
+  void showChanges();
 
 signals:
   // The window was closed and the exit sequence is over.
@@ -221,6 +227,9 @@ private:
   void restoreView(const ViewState& state, RowKey key);
 
   OfficerList m_list;
+  // The bytes of the save shown, as loaded: the older side of the comparison
+  // after the game writes the file again.
+  std::vector<unsigned char> m_shownBytes;
   OfficerListModel* m_model = nullptr;
   OfficerTableView* m_view = nullptr;
   bool m_saveLoaded = false;
