@@ -44,6 +44,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -342,10 +343,16 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return loadSaveFrom(ec ? path : absolute.string(), path, false);
+}
+
+LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::string& path, bool again) {
   // The file is read once: the list comes from the bytes kept for the next
   // comparison.
   SaveFile file;
-  if (!file.Open(path)) return LOAD_CANNOT_OPEN;
+  if (!file.Open(fileName)) return LOAD_CANNOT_OPEN;
   std::vector<unsigned char> bytes = HeldBytes(file);
   bool reloading = false;
   const LoadResult result = m_list.load(file, path, OfficerList::Names::SlotsOnly, [this, &reloading] {
@@ -357,15 +364,19 @@ LoadResult MainWindow::loadSave(const std::string& path) {
     // A list loaded anew shows no changes; the automatic reload marks its
     // own after this.
     m_shownBytes = std::move(bytes);
+    m_shownFile = fileName;
     m_model->setChangeMarks({});
-    setWindowTitle(ui::fromCp949(m_list.title()));
+    // An incomplete save shows what it holds, never as a whole one.
+    const QString warning = incompleteWarning();
+    setWindowTitle(ui::fromCp949(m_list.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
+    if (!warning.isEmpty()) m_statusBar->showMessage(warning);
     // Rows in record order again: no sort to show, and the first row is
     // current so that Enter opens a card at once.
     m_clicks.clear();
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1) rememberSlot(m_list.slot(), QDir::currentPath());
+    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), QDir::currentPath());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -418,8 +429,17 @@ void MainWindow::openPrevious() { stepSlot(-1); }
 
 // Reload by hand starts the list anew, as Open does: the rows in record
 // order, and no change marks (loadSave clears them).
+// The save shown is read again from where it was read, even after the game
+// folder changed: another folder takes effect when one of its saves is opened.
 void MainWindow::reload() {
-  if (m_saveLoaded) loadSave(m_list.path());
+  if (m_saveLoaded) loadSaveFrom(m_shownFile, m_list.path(), true);
+}
+
+QString MainWindow::incompleteWarning() const {
+  if (!isShownSaveIncomplete()) return {};
+  return ui::fromUtf8(msg::kIncompleteSaveBefore) +
+         QLocale(QLocale::English).toString(static_cast<qlonglong>(m_shownBytes.size())) +
+         ui::fromUtf8(msg::kIncompleteSaveAfter);
 }
 
 const std::vector<SaveChange>& MainWindow::lastChanges() const { return m_model->changeMarks().changes(); }
@@ -434,7 +454,7 @@ void MainWindow::showSearch() {
   ui::NameSearchDialog entry;
   if (entry.exec() != QDialog::Accepted) return;
   m_lastSearchName = entry.name();
-  ui::runNameSearch(m_lastSearchName, m_list.path(), m_list.year());
+  ui::runNameSearch(m_lastSearchName, m_shownFile, m_list.year());
 }
 
 void MainWindow::showQuiz() {
@@ -442,7 +462,7 @@ void MainWindow::showQuiz() {
   quiz.exec();
 }
 
-void MainWindow::showTreasures() { ui::runTreasureCatalog(m_list.path()); }
+void MainWindow::showTreasures() { ui::runTreasureCatalog(m_shownFile); }
 
 void MainWindow::showAbout() {
   ui::AboutDialog about;
@@ -684,16 +704,14 @@ void MainWindow::exportList() {
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  const QString before = QDir::currentPath();
   if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
     ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
     return false;
   }
   settings::setGameFolder(QDir::currentPath());
   m_rememberedFolder = QDir::currentPath();
-  // The list shown came from the folder before: it is no longer the save
-  // that Reload and the watcher would find under its slot name.
-  if (QDir::currentPath() != before) m_watcher->stop();
+  // The save shown stays the one Reload and the watcher read, by its own
+  // path; a save of the new folder is read once it is opened.
   m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
   updateEmptyHint();
   return true;
@@ -761,8 +779,8 @@ void MainWindow::toggleReopenLastSlot() {
 
 void MainWindow::watchLoadedSave() {
   if (m_watcher == nullptr) return;
-  if (m_saveLoaded && m_autoReload && !m_list.path().empty()) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_list.path()));
+  if (m_saveLoaded && m_autoReload && !m_shownFile.empty()) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
     if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
   } else {
     m_watcher->stop();
@@ -775,7 +793,7 @@ void MainWindow::reloadKeepingView() {
   const std::vector<int> clicks = m_clicks;
   const std::vector<unsigned char> shownBefore = m_shownBytes;
   ChangeMarks marksBefore = m_model->changeMarks();
-  if (loadSave(m_list.path()) != LOAD_OK) {
+  if (loadSaveFrom(m_shownFile, m_list.path(), true) != LOAD_OK) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
@@ -794,8 +812,13 @@ void MainWindow::reloadKeepingView() {
   QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
-  // A summary stays until the next message: the player may look only later.
-  m_statusBar->showMessage(message, summary.isEmpty() ? 10000 : 0);
+  // The watcher loads a short file only after it has held still for a
+  // while; it is still shown as incomplete.
+  const QString warning = incompleteWarning();
+  if (!warning.isEmpty()) message += QLatin1Char(' ') + warning;
+  // A summary or a warning stays until the next message: the player may look
+  // only later.
+  m_statusBar->showMessage(message, summary.isEmpty() && warning.isEmpty() ? 10000 : 0);
 }
 
 MainWindow::ViewState MainWindow::captureView(RowKey key) const {
