@@ -15,7 +15,8 @@ constexpr MenuEntry kFileMenu[] = {Item(Command::Open),       Item(Command::Choo
 constexpr MenuEntry kViewMenu[] = {Item(Command::ToggleToolBar), Item(Command::ToggleStatusBar), kSeparator,
                                    Item(Command::ToggleAutoReload), Item(Command::ToggleReopenLastSlot)};
 constexpr MenuEntry kToolsMenu[] = {Item(Command::ShowSearchFromMenu), Item(Command::ShowQuizFromMenu),
-                                    Item(Command::ShowTreasuresFromMenu), kSeparator, Item(Command::FocusFilter)};
+                                    Item(Command::ShowTreasuresFromMenu), kSeparator, Item(Command::FocusFilter),
+                                    Item(Command::ShowChanges)};
 constexpr MenuEntry kAboutMenu[] = {Item(Command::ShowAbout)};
 
 QString PromptPart(const CommandInfo& command, bool second) {
@@ -67,6 +68,8 @@ const CommandInfo Commands[COMMAND_COUNT] = {
      Enabling::Always},
     {Command::OpenCard, "장수 정보(&Card)\tEnter", nullptr, false, "장수에 대한 정보를 보여준다.\n장수 정보",
      Enabling::Always},
+    {Command::ShowChanges, "바뀐 장수(&Changes)...\tCtrl+D", "Ctrl+D", false,
+     "지난 세이브 이후 발견되거나 옮기거나 등장한 장수를 보여준다.\n바뀐 장수", Enabling::SaveLoaded},
 };
 
 const MenuPopup MainMenu[MENU_POPUP_COUNT] = {

@@ -31,8 +31,9 @@ enum class Command {
   FocusFilter,
   CopyRows,
   OpenCard,
+  ShowChanges,
 };
-inline constexpr int COMMAND_COUNT = 21;
+inline constexpr int COMMAND_COUNT = 22;
 
 // Always: enabled whenever the window runs. SaveLoaded: exactly while the
 // last Open succeeded.

@@ -21,6 +21,7 @@
 #include "session_formats.h"
 #include "empty_list_hint.h"
 #include "filter_field.h"
+#include "save_changes_dialog.h"
 #include "save_watcher.h"
 #include "settings.h"
 #include "tab_separated.h"
@@ -43,6 +44,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -99,6 +101,20 @@ std::string OfficerKey(const TextStore& rows, int row) {
 }
 
 QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
+
+// The bytes an open save holds (a whole save's worth at most).
+std::vector<unsigned char> HeldBytes(const SaveFile& file) {
+  const unsigned char* bytes = file.View(0, file.Size());
+  return bytes == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(bytes, bytes + file.Size());
+}
+
+std::vector<SaveChange> Compare(const std::vector<unsigned char>& older, const std::vector<unsigned char>& newer) {
+  SaveFile before;
+  SaveFile after;
+  before.OpenBytes(older.data(), older.size());
+  after.OpenBytes(newer.data(), newer.size());
+  return CompareSaves(before, after);
+}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -208,6 +224,7 @@ void MainWindow::createActions() {
   connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
   connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
+  connect(action(Command::ShowChanges), &QAction::triggered, this, &MainWindow::showChanges);
   // Whatever a command did, the enabled states and check marks follow it.
   for (QAction* each : m_actions) connect(each, &QAction::triggered, this, &MainWindow::updateCommandStates);
 }
@@ -326,21 +343,40 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return loadSaveFrom(ec ? path : absolute.string(), path, false);
+}
+
+LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::string& path, bool again) {
+  // The file is read once: the list comes from the bytes kept for the next
+  // comparison.
+  SaveFile file;
+  if (!file.Open(fileName)) return LOAD_CANNOT_OPEN;
+  std::vector<unsigned char> bytes = HeldBytes(file);
   bool reloading = false;
-  const LoadResult result = m_list.load(path, OfficerList::Names::SlotsOnly, [this, &reloading] {
+  const LoadResult result = m_list.load(file, path, OfficerList::Names::SlotsOnly, [this, &reloading] {
     m_model->beginListReload();
     reloading = true;
   });
   if (reloading) m_model->endListReload();
   if (result == LOAD_OK) {
-    setWindowTitle(ui::fromCp949(m_list.title()));
+    // A list loaded anew shows no changes; the automatic reload marks its
+    // own after this.
+    m_shownBytes = std::move(bytes);
+    m_shownFile = fileName;
+    m_model->setChangeMarks({});
+    // An incomplete save shows what it holds, never as a whole one.
+    const QString warning = incompleteWarning();
+    setWindowTitle(ui::fromCp949(m_list.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
+    if (!warning.isEmpty()) m_statusBar->showMessage(warning);
     // Rows in record order again: no sort to show, and the first row is
     // current so that Enter opens a card at once.
     m_clicks.clear();
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1) rememberSlot(m_list.slot(), QDir::currentPath());
+    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), QDir::currentPath());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -391,15 +427,34 @@ void MainWindow::stepSlot(int step) {
 void MainWindow::openNext() { stepSlot(+1); }
 void MainWindow::openPrevious() { stepSlot(-1); }
 
+// Reload by hand starts the list anew, as Open does: the rows in record
+// order, and no change marks (loadSave clears them).
+// The save shown is read again from where it was read, even after the game
+// folder changed: another folder takes effect when one of its saves is opened.
 void MainWindow::reload() {
-  if (m_saveLoaded) loadSave(m_list.path());
+  if (m_saveLoaded) loadSaveFrom(m_shownFile, m_list.path(), true);
+}
+
+QString MainWindow::incompleteWarning() const {
+  if (!isShownSaveIncomplete()) return {};
+  return ui::fromUtf8(msg::kIncompleteSaveBefore) +
+         QLocale(QLocale::English).toString(static_cast<qlonglong>(m_shownBytes.size())) +
+         ui::fromUtf8(msg::kIncompleteSaveAfter);
+}
+
+const std::vector<SaveChange>& MainWindow::lastChanges() const { return m_model->changeMarks().changes(); }
+
+void MainWindow::showChanges() {
+  ui::SaveChangesDialog dialog(this);
+  dialog.setChanges(lastChanges());
+  dialog.exec();
 }
 
 void MainWindow::showSearch() {
   ui::NameSearchDialog entry;
   if (entry.exec() != QDialog::Accepted) return;
   m_lastSearchName = entry.name();
-  ui::runNameSearch(m_lastSearchName, m_list.path(), m_list.year());
+  ui::runNameSearch(m_lastSearchName, m_shownFile, m_list.year());
 }
 
 void MainWindow::showQuiz() {
@@ -407,7 +462,7 @@ void MainWindow::showQuiz() {
   quiz.exec();
 }
 
-void MainWindow::showTreasures() { ui::runTreasureCatalog(m_list.path()); }
+void MainWindow::showTreasures() { ui::runTreasureCatalog(m_shownFile); }
 
 void MainWindow::showAbout() {
   ui::AboutDialog about;
@@ -571,9 +626,7 @@ void MainWindow::createCompanion() {
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
 
-  QSet<QString> prompts;
-  for (const QAction* each : m_actions) prompts.insert(each->statusTip());
-  new WindowVoice(m_statusBar, m_toolBar, m_filterField, prompts, this);
+  new WindowVoice(m_toolBar, m_filterField, this);
 
   m_emptyHint = new EmptyListHint(m_view);
   connect(m_emptyHint, &EmptyListHint::folderRequested, this, &MainWindow::chooseGameFolder);
@@ -651,16 +704,14 @@ void MainWindow::exportList() {
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  const QString before = QDir::currentPath();
   if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
     ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
     return false;
   }
   settings::setGameFolder(QDir::currentPath());
   m_rememberedFolder = QDir::currentPath();
-  // The list shown came from the folder before: it is no longer the save
-  // that Reload and the watcher would find under its slot name.
-  if (QDir::currentPath() != before) m_watcher->stop();
+  // The save shown stays the one Reload and the watcher read, by its own
+  // path; a save of the new folder is read once it is opened.
   m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
   updateEmptyHint();
   return true;
@@ -728,8 +779,8 @@ void MainWindow::toggleReopenLastSlot() {
 
 void MainWindow::watchLoadedSave() {
   if (m_watcher == nullptr) return;
-  if (m_saveLoaded && m_autoReload && !m_list.path().empty()) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_list.path()));
+  if (m_saveLoaded && m_autoReload && !m_shownFile.empty()) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
     if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
   } else {
     m_watcher->stop();
@@ -740,7 +791,9 @@ void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
   const ViewState before = captureView(&OfficerKey);
   const std::vector<int> clicks = m_clicks;
-  if (loadSave(m_list.path()) != LOAD_OK) {
+  const std::vector<unsigned char> shownBefore = m_shownBytes;
+  ChangeMarks marksBefore = m_model->changeMarks();
+  if (loadSaveFrom(m_shownFile, m_list.path(), true) != LOAD_OK) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
@@ -751,9 +804,21 @@ void MainWindow::reloadKeepingView() {
     showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
   }
   restoreView(before, &OfficerKey);
-  m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
-                               .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
-                           10000);
+  // The moved and appeared officers stay marked until a save changes
+  // something again: a save that changed nothing keeps the marks before.
+  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
+  const QString summary = marks.summary();
+  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
+  QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
+                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
+  // The watcher loads a short file only after it has held still for a
+  // while; it is still shown as incomplete.
+  const QString warning = incompleteWarning();
+  if (!warning.isEmpty()) message += QLatin1Char(' ') + warning;
+  // A summary or a warning stays until the next message: the player may look
+  // only later.
+  m_statusBar->showMessage(message, summary.isEmpty() && warning.isEmpty() ? 10000 : 0);
 }
 
 MainWindow::ViewState MainWindow::captureView(RowKey key) const {

@@ -6,7 +6,9 @@
 #include "commands.h"
 #include "lock_keys.h"
 #include "menu_style.h"
+#include "layout.h"
 #include "officer_list.h"
+#include "save_changes.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -55,6 +57,12 @@ public:
   // LOAD_CANNOT_OPEN changes nothing; LOAD_NOT_A_SAVE shows
   // "Velo의 세이브화일이 아닙니다.".
   LoadResult loadSave(const std::string& path);
+
+  // Whether the save shown is shorter than a whole save: the title is
+  // marked and the status bar says how much of it there is.
+  bool isShownSaveIncomplete() const { return m_list.slot() != 0 && m_shownBytes.size() < SAVE_MIN_SIZE; }
+  // The warning for the save shown when it is incomplete, empty otherwise.
+  QString incompleteWarning() const;
 
   // The action of a command. Menu items, toolbar buttons and keys all trigger it.
   QAction* action(Command command) const;
@@ -134,6 +142,9 @@ public:
   // position; the status bar says when. A save that cannot be read leaves the
   // list as it was. Nothing happens while no save is loaded.
   void reloadKeepingView();
+  // What the last automatic reload found changed against the save shown
+  // before it (the marked rows' officers and the found ones).
+  const std::vector<SaveChange>& lastChanges() const;
 
   // Applies what the profile remembers: window geometry (fitted to the
   // screen), toolbar and status bar, automatic reload, and the check mark of
@@ -175,6 +186,8 @@ public slots:
   void toggleReopenLastSlot();
   // Puts the cursor in the filter line (showing the toolbar when hidden).
   void focusFilter();
+  // The list of what the last automatic reload found changed.
+  void showChanges();
 
 signals:
   // The window was closed and the exit sequence is over.
@@ -202,6 +215,9 @@ private:
   void updateEmptyHint();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
+  // Loads the save in `file` under its slot name `name`; loadSave with the
+  // file named. A reload (`again`) leaves the remembered slot and folder be.
+  LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
   // Remembers the slot loaded and its folder for the next start.
   void rememberSlot(int slot, const QString& folder);
 
@@ -221,6 +237,13 @@ private:
   void restoreView(const ViewState& state, RowKey key);
 
   OfficerList m_list;
+  // The bytes of the save shown, as loaded: the older side of the comparison
+  // after the game writes the file again.
+  std::vector<unsigned char> m_shownBytes;
+  // The file the list was read from, absolute: Reload, the watcher, the
+  // search and the treasure catalog read it there whatever the current
+  // folder has become since.
+  std::string m_shownFile;
   OfficerListModel* m_model = nullptr;
   OfficerTableView* m_view = nullptr;
   bool m_saveLoaded = false;

@@ -2,6 +2,11 @@
 
 #include "dialog_support.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 
 namespace velo::app {
@@ -49,7 +54,32 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
       return decoded(std::string_view(cell)).trimmed();
     }
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+      if (m_marks.isEmpty()) return {};
+      const int record = m_list.record(listRow(index.row()));
+      if (!m_marks.isMarked(record)) return {};
+      if (role != Qt::BackgroundRole) return m_marks.tip(record);
+      // A quarter of the highlight over the base: a tint that the text in
+      // the palette's own colour stays readable on, light or dark.
+      const QPalette palette = QGuiApplication::palette();
+      const QColor base = palette.color(QPalette::Base);
+      const QColor highlight = palette.color(QPalette::Highlight);
+      const auto blend = [](int under, int over) { return (3 * under + over) / 4; };
+      return QBrush(QColor(blend(base.red(), highlight.red()), blend(base.green(), highlight.green()),
+                           blend(base.blue(), highlight.blue())));
+    }
     default: return {};
+  }
+}
+
+void OfficerListModel::setChangeMarks(ChangeMarks marks) {
+  const bool hadMarks = !m_marks.isEmpty();
+  m_marks = std::move(marks);
+  if ((hadMarks || !m_marks.isEmpty()) && rowCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMN_COUNT - 1),
+                     {Qt::BackgroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
   }
 }
 

@@ -3,6 +3,7 @@
 // from code page 949 only when shown, and each distinct text once a load.
 #pragma once
 
+#include "change_marks.h"
 #include "officer_filter.h"
 #include "officer_list.h"
 
@@ -49,6 +50,12 @@ public:
   int listRow(int shownRow) const;
   int shownRow(int listRow) const;
 
+  // Marks the rows of the moved and appeared officers: a tint blended from
+  // the palette's highlight, and the change as tooltip and accessible
+  // description. Empty marks mark nothing.
+  void setChangeMarks(ChangeMarks marks);
+  const ChangeMarks& changeMarks() const { return m_marks; }
+
   // The distinct cell texts decoded and kept (for the memory's sake).
   std::size_t decodedTextCount() const { return m_texts.size() + m_previousTexts.size(); }
 
@@ -65,6 +72,7 @@ private:
 
   const OfficerList& m_list;
   OfficerFilter m_filter;
+  ChangeMarks m_marks;
   bool m_filtered = false;
   std::vector<int> m_shown;  // list rows in list order, when filtered
   QStringList m_headers;

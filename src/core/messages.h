@@ -18,6 +18,11 @@ inline constexpr char kNotFoundSuffix[] = "은(는) 존재하지 않습니다.";
 inline constexpr char kUnusedSlot[] = "미사용";
 inline constexpr char kUnreadableSlot[] = "읽을 수 없음";  // a slot file there that cannot be read
 inline constexpr char kCannotOpenDocument[] = "화일을 열 수 없습니다: ";  // before the path
+// A slot file shorter than a whole save (540,126 bytes): the warning, around
+// the number of bytes it has ("100", "270,063"), and the mark after the title.
+inline constexpr char kIncompleteSaveBefore[] = "세이브화일이 완전하지 않습니다 (540,126 바이트 중 ";
+inline constexpr char kIncompleteSaveAfter[] = " 바이트).";
+inline constexpr char kIncompleteMark[] = " [불완전]";
 
 // The treasure catalog's two column headers and the quiz table's first one.
 inline constexpr char kTreasureItemHeader[] = "아이템";

@@ -1,13 +1,14 @@
 // What screen readers get from the main window through Qt's accessibility:
 // the ability headers told apart, cells without their padding, the count's
 // numbers, names for Qt's own buttons, and the status bar's messages as
-// its accessible name.
+// its accessible name with a name-changed event.
 #include "window_test_support.h"
 
 #include "filter_field.h"
 #include "officer_list_model.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -23,6 +24,17 @@ using velo::test::WindowDriver;
 using velo::test::WindowSetup;
 
 namespace {
+
+// The name-changed events of the status bar while a test listens, with the
+// name the status bar had then.
+QList<QString>* g_statusNames = nullptr;
+QObject* g_statusBar = nullptr;
+
+void KeepEvent(QAccessibleEvent* event) {
+  if (g_statusNames == nullptr || event->type() != QAccessible::NameChanged || event->object() != g_statusBar) return;
+  QAccessibleInterface* face = event->accessibleInterface();
+  *g_statusNames << (face != nullptr ? face->text(QAccessible::Name) : QString());
+}
 
 QString Name(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -47,6 +59,10 @@ private slots:
   void initTestCase() {
     QVERIFY(m_profile.isValid());
     velo::test::UseTemporaryProfile(m_profile.path());
+    // Run on the accessibility bus (with_accessibility_bus.sh), Qt's bridge
+    // to screen readers is on, and its events can be heard.
+    if (qEnvironmentVariable("FINDVELO_TEST_ACCESSIBILITY_BUS") == QLatin1String("1"))
+      QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
   }
 
   // Each header's spoken name, as the table's header cells give it.
@@ -113,15 +129,13 @@ private slots:
   }
 
   // Reload, export and filter messages reach readers as the status bar's
-  // name (setting it sends the name-changed event readers speak); the
-  // prompts of highlighted commands do not.
+  // name: nothing may give the status bar a fixed name that hides them.
   void messagesAreAnnounced_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("heard");  // the start of the name announced, "" for nothing
     QTest::newRow("reload") << "reload" << U("게임이 저장한 화일을 다시 읽었습니다");
     QTest::newRow("export") << "export" << U("장수 1명을 내보냈습니다");
     QTest::newRow("filter error") << "filter" << U("");
-    QTest::newRow("a command's prompt") << "prompt" << QString();
   }
   void messagesAreAnnounced() {
     QFETCH(QString, what);
@@ -130,7 +144,6 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    const QString before = Name(frame.statusBar());
     QString expected = heard;
     if (what == QLatin1String("reload")) {
       frame.reloadKeepingView();
@@ -140,15 +153,39 @@ private slots:
       frame.filterField()->setText(QStringLiteral("무력>>"));
       expected = frame.statusBar()->currentMessage();
       QVERIFY(!expected.isEmpty());
-    } else {
-      frame.statusBar()->showMessage(frame.action(Command::Open)->statusTip());
     }
     const QString now = Name(frame.statusBar());
-    if (expected.isNull()) {
-      QCOMPARE(now, before);
+    QVERIFY2(now.startsWith(expected), qPrintable(now));
+  }
+
+  // The same messages as events that readers hear: a name change of the
+  // status bar with the message. Needs Qt's bridge to readers on.
+  void messagesComeWithANameChangedEvent_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("a reload") << "reload" << U("게임이 저장한 화일을 다시 읽었습니다");
+    QTest::newRow("an export") << "export" << U("장수 1명을 내보냈습니다");
+  }
+  void messagesComeWithANameChangedEvent() {
+    QFETCH(QString, what);
+    QFETCH(QString, heard);
+    if (!QAccessible::isActive()) QSKIP("Qt's bridge to screen readers is off (no accessibility bus)");
+    LoadedWindow window({.saves = {{1, OneOfficer()}}, .show = WindowSetup::Show::Exposed, .farewell = false,
+                         .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    QList<QString> names;
+    g_statusNames = &names;
+    g_statusBar = frame.statusBar();
+    QAccessible::installUpdateHandler(&KeepEvent);
+    if (what == QLatin1String("reload")) {
+      frame.reloadKeepingView();
     } else {
-      QVERIFY2(now.startsWith(expected), qPrintable(now));
+      QVERIFY(frame.exportShownRows(window.folder.FilePath(QStringLiteral("list.csv")), MainWindow::ExportFormat::Csv));
     }
+    QAccessible::installUpdateHandler(nullptr);
+    g_statusNames = nullptr;
+    QCOMPARE(std::count_if(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(heard); }), 1);
   }
 
 private:

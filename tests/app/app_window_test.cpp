@@ -174,7 +174,7 @@ private slots:
         {U("&Toolbar"), U("&Status Bar"), QString(), U("자동 다시읽기(&Auto Reload)"),
          U("시작할 때 마지막 화일 열기(&Last File)")},
         {U("탐색(&Search)\tCtrl+S"), U("질문 / 답(&Quiz)\tCtrl+Q"), U("보물도감(&Item)\tCtrl+I"), QString(),
-         U("장수 거르기(&Filter)\tCtrl+F")},
+         U("장수 거르기(&Filter)\tCtrl+F"), U("바뀐 장수(&Changes)...\tCtrl+D")},
         {U("Ver1104++에 대하여")},
     };
     constexpr int kSeparator = -1;
@@ -185,7 +185,7 @@ private slots:
         {int(Command::ToggleToolBar), int(Command::ToggleStatusBar), kSeparator, int(Command::ToggleAutoReload),
          int(Command::ToggleReopenLastSlot)},
         {int(Command::ShowSearchFromMenu), int(Command::ShowQuizFromMenu), int(Command::ShowTreasuresFromMenu),
-         kSeparator, int(Command::FocusFilter)},
+         kSeparator, int(Command::FocusFilter), int(Command::ShowChanges)},
         {int(Command::ShowAbout)},
     };
     for (int p = 0; p < 4; ++p) {
