@@ -437,9 +437,7 @@ void MainWindow::reload() {
 
 QString MainWindow::incompleteWarning() const {
   if (!isShownSaveIncomplete()) return {};
-  return ui::fromUtf8(msg::kIncompleteSaveBefore) +
-         QLocale(QLocale::English).toString(static_cast<qlonglong>(m_shownBytes.size())) +
-         ui::fromUtf8(msg::kIncompleteSaveAfter);
+  return QString::fromStdString(msg::IncompleteSaveText(m_shownBytes.size()) + '.');
 }
 
 const std::vector<SaveChange>& MainWindow::lastChanges() const { return m_model->changeMarks().changes(); }

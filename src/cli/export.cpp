@@ -72,16 +72,6 @@ int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int 
 }
 
 // 108000 -> "108,000".
-std::string WithThousands(std::size_t value) {
-  const std::string digits = std::to_string(value);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
-
 int ExportChanges(const Invocation& inv, std::ostream& out, std::ostream& err) {
   SaveFile older;
   SaveFile newer;
@@ -93,8 +83,7 @@ int ExportChanges(const Invocation& inv, std::ostream& out, std::ostream& err) {
   const auto warnIfShort = [&](const std::string& path, const SaveFile& save) {
     if (save.Size() >= SAVE_MIN_SIZE) return;
     incomplete = true;
-    err << "findvelo: " << TerminalSafe(path) << ": " << msg::kIncompleteSaveBefore << WithThousands(save.Size())
-        << msg::kIncompleteSaveAfter << '\n';
+    err << "findvelo: " << TerminalSafe(path) << ": " << msg::IncompleteSaveText(save.Size()) << '\n';
   };
   warnIfShort(inv.file, older);
   warnIfShort(inv.newerFile, newer);

@@ -3,6 +3,9 @@
 
 #include "version.h"
 
+#include <cstddef>
+#include <string>
+
 namespace velo::msg {
 
 inline constexpr char kAppTitle[] = "Velo 장수 탐색기";              // caption of every message box
@@ -18,10 +21,7 @@ inline constexpr char kNotFoundSuffix[] = "은(는) 존재하지 않습니다.";
 inline constexpr char kUnusedSlot[] = "미사용";
 inline constexpr char kUnreadableSlot[] = "읽을 수 없음";  // a slot file there that cannot be read
 inline constexpr char kCannotOpenDocument[] = "화일을 열 수 없습니다: ";  // before the path
-// A slot file shorter than a whole save (540,126 bytes): the warning, around
-// the number of bytes it has ("100", "270,063"), and the mark after the title.
-inline constexpr char kIncompleteSaveBefore[] = "세이브화일이 완전하지 않습니다 (540,126 바이트 중 ";
-inline constexpr char kIncompleteSaveAfter[] = " 바이트).";
+// The mark after the title of a save shorter than a whole one.
 inline constexpr char kIncompleteMark[] = " [불완전]";
 
 // The treasure catalog's two column headers and the quiz table's first one.
@@ -39,9 +39,16 @@ inline constexpr char kCardAge[] = "나이:";
 inline constexpr char kCardDDay[] = "D-Day";
 inline constexpr char kCardOther[] = "기타 능력";
 
-// A save shorter than a whole one (540,126 bytes), before and after how many
-// bytes it holds: "세이브화일이 완전하지 않습니다 (540,126 바이트 중 N 바이트)".
-inline constexpr char kIncompleteSaveBefore[] = "세이브화일이 완전하지 않습니다 (540,126 바이트 중 ";
-inline constexpr char kIncompleteSaveAfter[] = " 바이트)";
+// What a save shorter than a whole one (540,126 bytes) is told, with how many
+// bytes it holds: "세이브화일이 완전하지 않습니다 (540,126 바이트 중 98,366 바이트)".
+inline std::string IncompleteSaveText(std::size_t bytes) {
+  const std::string digits = std::to_string(bytes);
+  std::string count;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) count += ',';
+    count += digits[i];
+  }
+  return "세이브화일이 완전하지 않습니다 (540,126 바이트 중 " + count + " 바이트)";
+}
 
 }  // namespace velo::msg
