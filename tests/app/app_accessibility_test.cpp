@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <algorithm>
+#include <vector>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -92,8 +93,14 @@ private slots:
     QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
     QVERIFY(cell != nullptr && cell->tableCellInterface() != nullptr);
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    // The header cells come new and belong to the caller: Qt's cache takes
+    // them here so that they are freed.
+    std::vector<QAccessible::Id> ids;
+    for (QAccessibleInterface* header : headers) ids.push_back(QAccessible::registerAccessibleInterface(header));
+    const QString name = headers.isEmpty() ? QString() : headers[0]->text(QAccessible::Name);
+    for (const QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name), spoken);
+    QCOMPARE(name, spoken);
   }
 
   // Cells are spoken without the blanks that pad them; what is shown keeps them.
