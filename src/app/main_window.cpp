@@ -102,6 +102,14 @@ std::string OfficerKey(const TextStore& rows, int row) {
 
 QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
 
+// `folder` made absolute; empty: the current folder.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code ec;
+  if (folder.empty()) return std::filesystem::current_path(ec).string();
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  return ec ? folder : absolute.lexically_normal().string();
+}
+
 // The bytes an open save holds (a whole save's worth at most).
 std::vector<unsigned char> HeldBytes(const SaveFile& file) {
   const unsigned char* bytes = file.View(0, file.Size());
@@ -117,13 +125,16 @@ std::vector<SaveChange> Compare(const std::vector<unsigned char>& older, const s
 }
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
+
+MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
+    : QMainWindow(parent), m_gameFolder(AbsoluteFolder(gameFolder)) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
 
   m_model = new OfficerListModel(m_list, this);
-  m_view = new OfficerTableView(m_model, this);
+  m_view = new OfficerTableView(m_model, inGameFolder(WIDTH_FILE_NAME), this);
   setCentralWidget(m_view);
   connect(m_view, &OfficerTableView::columnClicked, this, &MainWindow::clickColumn);
   // The view speaks of the rows it shows; the card reads the list's row.
@@ -155,6 +166,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::gameFolder() const { return QFile::decodeName(QByteArray::fromStdString(m_gameFolder)); }
+
+std::string MainWindow::inGameFolder(const std::string& name) const {
+  return (std::filesystem::path(m_gameFolder) / name).string();
+}
 
 void MainWindow::createActions() {
   for (const CommandInfo& command : Commands) {
@@ -343,9 +360,8 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
-  return loadSaveFrom(ec ? path : absolute.string(), path, false);
+  const std::filesystem::path given(path);
+  return loadSaveFrom(given.is_absolute() ? path : inGameFolder(path), path, false);
 }
 
 LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::string& path, bool again) {
@@ -376,7 +392,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), QDir::currentPath());
+    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), m_gameFolder);
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -399,7 +415,7 @@ void MainWindow::open() {
   // A folder without saves offers the folder choice; the chooser then reads
   // the folder chosen.
   for (;;) {
-    ui::SlotChooserDialog chooser;
+    ui::SlotChooserDialog chooser(m_gameFolder);
     const int result = chooser.exec();
     if (result == ui::SlotChooserDialog::ChooseFolder) {
       if (!askGameFolder()) return;
@@ -515,16 +531,13 @@ void MainWindow::setDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::fromUtf8(msg::kWindowTitle));
 }
 
-bool EnterFolderOfSave(const std::string& path) {
+std::string FolderOfSave(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path absolute = fs::absolute(fs::path(path), ec);
-  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return false;
-  if (ProbeRegularFile(path) != FileStatus::Ok) return false;
-  const fs::path folder = absolute.parent_path();
-  if (fs::equivalent(folder, fs::current_path(ec), ec)) return true;
-  fs::current_path(folder, ec);
-  return !ec;
+  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return {};
+  if (ProbeRegularFile(path) != FileStatus::Ok) return {};
+  return absolute.parent_path().lexically_normal().string();
 }
 
 LoadResult MainWindow::openDocumentFile(const QString& path) {
@@ -544,7 +557,9 @@ LoadResult MainWindow::openDocumentFile(const std::string& path) {
   // A slot file is read by its slot name in its own folder; any other name
   // takes the "not a save" answer of the loading path. Names stay the file
   // system's bytes throughout.
-  const std::string name = EnterFolderOfSave(path) ? absolute.filename().string() : absolute.string();
+  const std::string folder = FolderOfSave(path);
+  if (!folder.empty()) m_gameFolder = folder;
+  const std::string name = !folder.empty() ? absolute.filename().string() : absolute.string();
   const LoadResult result = openSave(name);
   if (result == LOAD_OK) {
     AddToRecentFileList(QFile::decodeName(QByteArray::fromStdString(absolute.string())));
@@ -560,7 +575,7 @@ bool MainWindow::runExitSequence() {
   settings::setWindowGeometry(saveGeometry());
   m_watcher->stop();
   hide();
-  SaveColumnWidths(WIDTH_FILE_NAME, m_view->columnWidths());  // a failure goes unreported
+  SaveColumnWidths(inGameFolder(WIDTH_FILE_NAME), m_view->columnWidths());  // a failure goes unreported
   if (m_showFarewell) {
     ui::FarewellDialog farewell;
     farewell.setDays(QString::fromStdString(FormatInt(GetDDay(), 3)));
@@ -633,7 +648,7 @@ void MainWindow::createCompanion() {
 
 void MainWindow::updateEmptyHint() {
   // A failed open can leave an earlier list in place: the note is for an empty list only.
-  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0);
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder);
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -681,7 +696,7 @@ void MainWindow::exportList() {
   const QString json = QStringLiteral("JSON (*.json)");
   QString chosenFilter = csv;
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
-                                              QDir::current().filePath(QStringLiteral("장수목록.csv")),
+                                              QDir(gameFolder()).filePath(QStringLiteral("장수목록.csv")),
                                               csv + QStringLiteral(";;") + json, &chosenFilter,
                                               QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
@@ -702,22 +717,24 @@ void MainWindow::exportList() {
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) {
     ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
     return false;
   }
-  settings::setGameFolder(QDir::currentPath());
-  m_rememberedFolder = QDir::currentPath();
+  m_gameFolder = AbsoluteFolder(QFile::encodeName(info.absoluteFilePath()).toStdString());
+  settings::setGameFolderBytes(m_gameFolder);
+  m_rememberedFolder = m_gameFolder;
   // The save shown stays the one Reload and the watcher read, by its own
   // path; a save of the new folder is read once it is opened.
-  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
+  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(gameFolder()), 10000);
   updateEmptyHint();
   return true;
 }
 
 bool MainWindow::askGameFolder() {
   const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), QDir::currentPath());
+      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), gameFolder());
   return !folder.isEmpty() && setGameFolder(folder);
 }
 
@@ -750,13 +767,13 @@ void MainWindow::updateCount() {
   WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
 }
 
-void MainWindow::rememberSlot(int slot, const QString& folder) {
+void MainWindow::rememberSlot(int slot, const std::string& folder) {
   // Writing the profile replaces the file and waits for the disk, several
   // milliseconds on a busy machine: a reload or the next load of the same
   // slot writes nothing.
   if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
   settings::setLastSlot(slot);
-  settings::setGameFolder(folder);
+  settings::setGameFolderBytes(folder);
   m_rememberedSlot = slot;
   m_rememberedFolder = folder;
 }

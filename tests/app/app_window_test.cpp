@@ -581,7 +581,7 @@ private slots:
     QCOMPARE(frame->isSaveLoaded(), true);
     QVERIFY(frame->isCommandEnabled(Command::OpenNext));
     QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(gameFolder));
+    QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(gameFolder));
     QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
 
     // Next steps to the following slot of the same folder.
@@ -625,7 +625,7 @@ private slots:
     QCOMPARE(frame->isSaveLoaded(), false);
     QVERIFY(!frame->isCommandEnabled(Command::Reload));
     QCOMPARE(RecentFiles(), recentBefore);
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder.Path()));
+    QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(folder.Path()));
   }
 
   void commandLineFileMissing_data() {
