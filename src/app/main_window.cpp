@@ -22,6 +22,8 @@
 #include "empty_list_hint.h"
 #include "filter_field.h"
 #include "save_changes_dialog.h"
+#include "newest_save.h"
+#include "newest_save_follower.h"
 #include "save_watcher.h"
 #include "settings.h"
 #include "tab_separated.h"
@@ -219,6 +221,7 @@ void MainWindow::createActions() {
   action(Command::ToggleStatusBar)->setCheckable(true);
   action(Command::ToggleAutoReload)->setCheckable(true);
   action(Command::ToggleReopenLastSlot)->setCheckable(true);
+  action(Command::ToggleFollowNewest)->setCheckable(true);
 
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
@@ -238,6 +241,7 @@ void MainWindow::createActions() {
   connect(action(Command::ExportList), &QAction::triggered, this, &MainWindow::exportList);
   connect(action(Command::ToggleAutoReload), &QAction::triggered, this, &MainWindow::toggleAutoReload);
   connect(action(Command::ToggleReopenLastSlot), &QAction::triggered, this, &MainWindow::toggleReopenLastSlot);
+  connect(action(Command::ToggleFollowNewest), &QAction::triggered, this, &MainWindow::toggleFollowNewest);
   connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
   connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
@@ -344,6 +348,7 @@ void MainWindow::updateCommandStates() {
   action(Command::ToggleStatusBar)->setChecked(!m_statusBar->isHidden());
   action(Command::ToggleAutoReload)->setChecked(m_autoReload);
   action(Command::ToggleReopenLastSlot)->setChecked(settings::reopenLastSlot());
+  action(Command::ToggleFollowNewest)->setChecked(m_followNewest);
 }
 
 bool MainWindow::runCommand(Command command) {
@@ -638,6 +643,8 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+  m_follower = new NewestSaveFollower(this);
+  connect(m_follower, &NewestSaveFollower::newSaveWritten, this, &MainWindow::openNewSave);
 
   new WindowVoice(m_toolBar, m_filterField, this);
 
@@ -787,6 +794,15 @@ void MainWindow::setAutoReload(bool on) {
 
 void MainWindow::toggleAutoReload() { setAutoReload(!m_autoReload); }
 
+void MainWindow::setFollowNewest(bool on) {
+  m_followNewest = on;
+  settings::setFollowNewest(on);
+  watchLoadedSave();
+  updateCommandStates();
+}
+
+void MainWindow::toggleFollowNewest() { setFollowNewest(!m_followNewest); }
+
 void MainWindow::toggleReopenLastSlot() {
   settings::setReopenLastSlot(!settings::reopenLastSlot());
   updateCommandStates();
@@ -794,36 +810,31 @@ void MainWindow::toggleReopenLastSlot() {
 
 void MainWindow::watchLoadedSave() {
   if (m_watcher == nullptr) return;
-  if (m_saveLoaded && m_autoReload && !m_shownFile.empty()) {
+  const bool watching = m_saveLoaded && m_autoReload && !m_shownFile.empty();
+  if (watching) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
     if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
   } else {
     m_watcher->stop();
   }
+  // The other slots of the shown save's folder, while a slot is shown.
+  const int slot = m_list.slot();
+  if (watching && m_followNewest && slot >= 1 && slot <= SLOT_COUNT) {
+    const std::string folder = std::filesystem::path(m_shownFile).parent_path().string();
+    if (m_follower->shownSlot() != slot || m_follower->folder() != QFile::decodeName(QByteArray::fromStdString(folder)))
+      m_follower->follow(folder, slot);
+  } else {
+    m_follower->stop();
+  }
 }
 
 void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
-  const ViewState before = captureView(&OfficerKey);
-  const std::vector<int> clicks = m_clicks;
-  const std::vector<unsigned char> shownBefore = m_shownBytes;
-  ChangeMarks marksBefore = m_model->changeMarks();
-  if (loadSaveFrom(m_shownFile, m_list.path(), true) != LOAD_OK) {
+  QString summary;
+  if (!readKeepingView(m_shownFile, m_list.path(), summary)) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
-  if (!clicks.empty()) {
-    for (const int column : clicks) m_list.clickColumn(column);
-    m_clicks = clicks;
-    m_model->listSorted();
-    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
-  }
-  restoreView(before, &OfficerKey);
-  // The moved and appeared officers stay marked until a save changes
-  // something again: a save that changed nothing keeps the marks before.
-  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
-  const QString summary = marks.summary();
-  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
   QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
@@ -834,6 +845,43 @@ void MainWindow::reloadKeepingView() {
   // A summary or a warning stays until the next message: the player may look
   // only later.
   m_statusBar->showMessage(message, summary.isEmpty() && warning.isEmpty() ? 10000 : 0);
+}
+
+void MainWindow::openNewSave(int slot) {
+  if (!m_saveLoaded || !m_autoReload || !m_followNewest || slot < 1 || slot > SLOT_COUNT) return;
+  const std::filesystem::path folder = std::filesystem::path(m_shownFile).parent_path();
+  const std::string name = SlotFileName(slot);
+  QString summary;
+  if (!readKeepingView((folder / name).string(), name, summary)) {
+    m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
+    return;
+  }
+  rememberSlot(slot, folder.string());
+  QString message = QString::fromStdString(NewSaveOpenedText(slot));
+  if (!summary.isEmpty()) message += QStringLiteral(" — ") + summary;
+  // The new slot's save stays named until the next message.
+  m_statusBar->showMessage(message);
+}
+
+bool MainWindow::readKeepingView(const std::string& file, const std::string& name, QString& summary) {
+  const ViewState before = captureView(&OfficerKey);
+  const std::vector<int> clicks = m_clicks;
+  const std::vector<unsigned char> shownBefore = m_shownBytes;
+  ChangeMarks marksBefore = m_model->changeMarks();
+  if (loadSaveFrom(file, name, true) != LOAD_OK) return false;
+  if (!clicks.empty()) {
+    for (const int column : clicks) m_list.clickColumn(column);
+    m_clicks = clicks;
+    m_model->listSorted();
+    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
+  }
+  restoreView(before, &OfficerKey);
+  // The moved and appeared officers stay marked until a save changes
+  // something again: a save that changed nothing keeps the marks before.
+  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
+  summary = marks.summary();
+  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
+  return true;
 }
 
 MainWindow::ViewState MainWindow::captureView(RowKey key) const {
@@ -907,6 +955,7 @@ void MainWindow::applyRememberedSettings() {
   m_toolBar->setVisible(settings::toolBarVisible());
   m_statusBar->setVisible(settings::statusBarVisible());
   m_autoReload = settings::autoReload();
+  m_followNewest = settings::followNewest();
   watchLoadedSave();
   fitToScreen();
   updateCommandStates();

@@ -35,6 +35,7 @@ class EmptyListHint;
 class FilterField;
 class OfficerListModel;
 class OfficerTableView;
+class NewestSaveFollower;
 class SaveWatcher;
 
 class MainWindow : public QMainWindow {
@@ -153,6 +154,14 @@ public:
   // position; the status bar says when. A save that cannot be read leaves the
   // list as it was. Nothing happens while no save is loaded.
   void reloadKeepingView();
+  // Opens the save the game wrote into another slot of the shown save's
+  // folder, while automatic reload and following are on (the follower's
+  // signal): as reloadKeepingView, with the other slot, and the status bar
+  // names it.
+  void openNewSave(int slot);
+  NewestSaveFollower* newestSaveFollower() const { return m_follower; }
+  bool followNewest() const { return m_followNewest; }
+  void setFollowNewest(bool on);
   // What the last automatic reload found changed against the save shown
   // before it (the marked rows' officers and the found ones).
   const std::vector<SaveChange>& lastChanges() const;
@@ -195,6 +204,7 @@ public slots:
   void exportList();
   void toggleAutoReload();
   void toggleReopenLastSlot();
+  void toggleFollowNewest();
   // Puts the cursor in the filter line (showing the toolbar when hidden).
   void focusFilter();
   // The list of what the last automatic reload found changed.
@@ -226,6 +236,10 @@ private:
   void updateEmptyHint();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
+  // Reads `file` under the name `name` in place of the save shown, keeping
+  // the view as reloadKeepingView tells; `summary` gets what changed. False,
+  // with the list as it was, when it cannot be read.
+  bool readKeepingView(const std::string& file, const std::string& name, QString& summary);
   // Loads the save in `file` under its slot name `name`; loadSave with the
   // file named. A reload (`again`) leaves the remembered slot and folder be.
   LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
@@ -278,6 +292,8 @@ private:
   EmptyListHint* m_emptyHint = nullptr;
   SaveWatcher* m_watcher = nullptr;
   bool m_autoReload = true;
+  NewestSaveFollower* m_follower = nullptr;
+  bool m_followNewest = true;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);

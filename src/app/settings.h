@@ -23,6 +23,10 @@ void setGameFolderBytes(const std::string& folder);
 // Reload the open save when the game has written it (on unless turned off).
 bool autoReload();
 void setAutoReload(bool on);
+// Open the save the game wrote into another slot of the folder (on unless
+// turned off).
+bool followNewest();
+void setFollowNewest(bool on);
 
 // Open the last slot again at start (off unless turned on).
 bool reopenLastSlot();

@@ -387,6 +387,9 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     frame.saveWatcher()->setSettleTime(100);
+    // Following the newest save opens another slot's save by itself (see the
+    // follow test); turned off, only the slot shown is read again.
+    frame.setFollowNewest(false);
     QSignalSpy reloads(frame.view()->model(), &QAbstractItemModel::modelReset);
     ReplaceByRename(window.folder, 2, velo::test::SlotSave(5));
     QTest::qWait(600);
@@ -576,7 +579,8 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerTableView* view = frame.view();
     QMenu* menu = frame.rowMenu();
-    QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows)}));
+    QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows),
+                                               frame.action(Command::ToggleWatch)}));
     const QPoint at = CellCenter(view, 2);
     QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(view->viewport(), &byMouse);
@@ -704,6 +708,8 @@ private slots:
     QVERIFY(frame.runCommand(Command::ToggleStatusBar));
     QVERIFY(frame.runCommand(Command::ToggleAutoReload));
     QVERIFY(frame.runCommand(Command::ToggleReopenLastSlot));
+    QVERIFY(frame.runCommand(Command::ToggleFollowNewest));
+    QVERIFY(!settings::followNewest());
     QVERIFY(!settings::toolBarVisible());
     QVERIFY(!settings::statusBarVisible());
     QVERIFY(!settings::autoReload());
@@ -720,6 +726,7 @@ private slots:
     QVERIFY(!next.action(Command::ToggleToolBar)->isChecked());
     QVERIFY(!next.action(Command::ToggleAutoReload)->isChecked());
     QVERIFY(next.action(Command::ToggleReopenLastSlot)->isChecked());
+    QVERIFY(!next.action(Command::ToggleFollowNewest)->isChecked());
   }
 
   void geometryIsRememberedAndFitsTheScreen() {
