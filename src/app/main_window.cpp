@@ -25,6 +25,7 @@
 #include "newest_save.h"
 #include "newest_save_follower.h"
 #include "save_watcher.h"
+#include "watch_marks.h"
 #include "settings.h"
 #include "tab_separated.h"
 #include "window_fit.h"
@@ -222,6 +223,8 @@ void MainWindow::createActions() {
   action(Command::ToggleAutoReload)->setCheckable(true);
   action(Command::ToggleReopenLastSlot)->setCheckable(true);
   action(Command::ToggleFollowNewest)->setCheckable(true);
+  action(Command::ToggleFollowNewest)->setObjectName(QStringLiteral("FollowNewestAction"));
+  action(Command::ToggleWatch)->setObjectName(QStringLiteral("WatchAction"));
 
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
@@ -242,6 +245,7 @@ void MainWindow::createActions() {
   connect(action(Command::ToggleAutoReload), &QAction::triggered, this, &MainWindow::toggleAutoReload);
   connect(action(Command::ToggleReopenLastSlot), &QAction::triggered, this, &MainWindow::toggleReopenLastSlot);
   connect(action(Command::ToggleFollowNewest), &QAction::triggered, this, &MainWindow::toggleFollowNewest);
+  connect(action(Command::ToggleWatch), &QAction::triggered, this, &MainWindow::toggleWatch);
   connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
   connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
@@ -387,6 +391,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_shownBytes = std::move(bytes);
     m_shownFile = fileName;
     m_model->setChangeMarks({});
+    m_watchMarks->showFolder(std::filesystem::path(fileName).parent_path().string());
     // An incomplete save shows what it holds, never as a whole one.
     const QString warning = incompleteWarning();
     setWindowTitle(ui::fromCp949(m_list.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
@@ -579,6 +584,8 @@ bool MainWindow::runExitSequence() {
   m_exitSequenceDone = true;
   settings::setWindowGeometry(saveGeometry());
   m_watcher->stop();
+  m_follower->stop();
+  m_watchMarks->storeOnExit();
   hide();
   SaveColumnWidths(inGameFolder(WIDTH_FILE_NAME), m_view->columnWidths());  // a failure goes unreported
   if (m_showFarewell) {
@@ -643,6 +650,7 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+  m_watchMarks = new WatchMarks(m_model, this);
   m_follower = new NewestSaveFollower(this);
   connect(m_follower, &NewestSaveFollower::newSaveWritten, this, &MainWindow::openNewSave);
 
@@ -803,6 +811,28 @@ void MainWindow::setFollowNewest(bool on) {
 
 void MainWindow::toggleFollowNewest() { setFollowNewest(!m_followNewest); }
 
+void MainWindow::toggleWatch() {
+  QList<int> rows = selectedListRows();
+  if (rows.isEmpty() && m_view->currentIndex().isValid()) rows << m_model->listRow(m_view->currentIndex().row());
+  std::vector<int> records;
+  for (const int row : rows)
+    if (row >= 0) records.push_back(m_list.record(row));
+  if (records.empty()) return;
+  // A filter with the watch word shows other rows afterwards: the current
+  // and selected officers are found again where they still show.
+  const bool refilters = m_model->filter().usesWatchList();
+  const ViewState before = refilters ? captureView(&WholeRowKey) : ViewState();
+  const bool watched = m_watchMarks->toggle(records);
+  if (refilters) {
+    restoreView(before, &WholeRowKey);
+    updateCount();
+  }
+  m_statusBar->showMessage((watched ? QStringLiteral("관심 장수로 정했습니다 (%1명).")
+                                    : QStringLiteral("관심 장수에서 뺐습니다 (%1명)."))
+                               .arg(records.size()),
+                           5000);
+}
+
 void MainWindow::toggleReopenLastSlot() {
   settings::setReopenLastSlot(!settings::reopenLastSlot());
   updateCommandStates();
@@ -879,7 +909,7 @@ bool MainWindow::readKeepingView(const std::string& file, const std::string& nam
   // The moved and appeared officers stay marked until a save changes
   // something again: a save that changed nothing keeps the marks before.
   ChangeMarks marks(Compare(shownBefore, m_shownBytes));
-  summary = marks.summary();
+  summary = ui::fromCp949(WatchedChangeSummary(marks.changes(), m_watchMarks->list()));
   m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
   return true;
 }

@@ -37,6 +37,7 @@ class OfficerListModel;
 class OfficerTableView;
 class NewestSaveFollower;
 class SaveWatcher;
+class WatchMarks;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -160,6 +161,8 @@ public:
   // names it.
   void openNewSave(int slot);
   NewestSaveFollower* newestSaveFollower() const { return m_follower; }
+  // The watched officers of the shown save's folder.
+  WatchMarks* watchMarks() const { return m_watchMarks; }
   bool followNewest() const { return m_followNewest; }
   void setFollowNewest(bool on);
   // What the last automatic reload found changed against the save shown
@@ -205,6 +208,9 @@ public slots:
   void toggleAutoReload();
   void toggleReopenLastSlot();
   void toggleFollowNewest();
+  // 관심 장수 (F8, the rows' context menu): watches the selected officers
+  // (or the current one), or stops watching them when all are watched.
+  void toggleWatch();
   // Puts the cursor in the filter line (showing the toolbar when hidden).
   void focusFilter();
   // The list of what the last automatic reload found changed.
@@ -294,6 +300,7 @@ private:
   bool m_autoReload = true;
   NewestSaveFollower* m_follower = nullptr;
   bool m_followNewest = true;
+  WatchMarks* m_watchMarks = nullptr;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);

@@ -67,6 +67,11 @@ void setGameFolderBytes(const std::string& folder) {
 
 bool autoReload() { return Flag(kAutoReload, true); }
 void setAutoReload(bool on) { SetFlag(kAutoReload, on); }
+WatchList watchList(const std::string& folder) { return ReadWatchList(Profile(), folder); }
+void setWatchList(const std::string& folder, const WatchList& list) {
+  ChangeProfile([&](ProfileFile& profile) { WriteWatchList(profile, folder, list); });
+}
+
 bool followNewest() { return Flag(kFollowNewest, true); }
 void setFollowNewest(bool on) { SetFlag(kFollowNewest, on); }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "watch_list.h"
+
 #include <string>
 
 namespace velo::app::settings {
@@ -27,6 +29,10 @@ void setAutoReload(bool on);
 // turned off).
 bool followNewest();
 void setFollowNewest(bool on);
+
+// The officers watched in the game folder `folder` (the file system's bytes).
+WatchList watchList(const std::string& folder);
+void setWatchList(const std::string& folder, const WatchList& list);
 
 // Open the last slot again at start (off unless turned on).
 bool reopenLastSlot();
