@@ -278,13 +278,53 @@ TEST(OfficerFilter, LongPastedLinesMatchAsTheirFewMeaningfulAlternatives) {
   EXPECT_EQ(ShownNames(OfficerFilter(numbers), rows), ShownNames(OfficerFilter("나이=17~30"), rows));
 }
 
+// The watch word: 조운 and 장비 are watched. It combines as any condition
+// does, and is never looked for in the texts.
+class FilterWatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(FilterWatchTest, ShowsTheWatchedOfficersAsAskedFor) {
+  const TextStore rows = MakeList();
+  const OfficerFilter filter(GetParam().filter);
+  ASSERT_TRUE(filter.isValid()) << filter.error();
+  EXPECT_TRUE(filter.usesWatchList());
+  const auto watched = [&rows](int row) {
+    const std::string name = Cp949ToUtf8(rows.GetCell(row, COLUMN_NAME));
+    return name.find("조운") != std::string::npos || name.find("장비") != std::string::npos;
+  };
+  std::vector<std::string> names;
+  for (const int row : filter.matchingRows(rows, watched)) names.push_back(Cp949ToUtf8(rows.GetCell(row, 0)));
+  EXPECT_EQ(names, GetParam().shown) << "filter: " << GetParam().filter;
+  // Without a watch list nobody is watched.
+  const std::vector<int> none = filter.matchingRows(rows);
+  if (GetParam().filter == std::string("@관심")) EXPECT_TRUE(none.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterWatchTest,
+    ::testing::Values(MatchCase{"Alone", "@관심", {"조운", "장비"}},
+                      MatchCase{"FullWidthAt", "＠관심", {"조운", "장비"}},
+                      MatchCase{"WithAPlace", "@관심 소재=양양", {"조운"}},
+                      MatchCase{"WithAComparison", "최고무력>=99 @관심", {"장비"}},
+                      MatchCase{"AsAnAlternative", "@관심,방통", {"조운", "장비", "방통"}},
+                      MatchCase{"AfterAFieldAlternative", "소재=신야,@관심", {"조운", "관우", "장비"}},
+                      MatchCase{"Inverted", "-@관심", {"관우", "제갈량", "방통"}},
+                      MatchCase{"InvertedWithABlank", "- @관심 지력>=90", {"제갈량", "방통"}}),
+    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+TEST(OfficerFilter, TheWatchWordIsNoNameSearch) {
+  EXPECT_FALSE(OfficerFilter("관심").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("양양").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("소재=").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("@관심 무력>>3").usesWatchList());  // invalid: passes every row
+}
+
 TEST(OfficerFilter, HelpNamesBothExampleQuestions) {
   const std::string help = kOfficerFilterHelp;
   EXPECT_NE(help.find("양양"), std::string::npos);
   EXPECT_NE(help.find("최고무력>=90"), std::string::npos);
   // Every example in the help is itself a valid filter.
   for (const char* example : {"최고무력>=90", "나이<30", "무력=80~90", "소재=양양", "꿈=왕좌", "성장유형=조숙",
-                              "소재=양양,신야", "-양양"}) {
+                              "소재=양양,신야", "-양양", "@관심 소재=양양", "-@관심"}) {
     EXPECT_NE(help.find(example), std::string::npos) << example;
     EXPECT_TRUE(OfficerFilter(example).isValid()) << example;
   }
