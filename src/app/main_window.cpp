@@ -21,6 +21,7 @@
 #include "session_formats.h"
 #include "empty_list_hint.h"
 #include "filter_field.h"
+#include "list_view_state.h"
 #include "save_changes_dialog.h"
 #include "newest_save.h"
 #include "newest_save_follower.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -58,7 +58,6 @@
 #include <QUrl>
 
 #include <filesystem>
-#include <unordered_map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,48 +83,8 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
   return files;
 }
 
-// Keys that tell rows apart. After a header click every text is the same and
-// only the places changed: the whole row is the key. After a reload the
-// game's save may have changed an officer's place, age or abilities, but not
-// the name, the style name or the year of birth.
-std::string WholeRowKey(const TextStore& rows, int row) {
-  std::string key;
-  key.reserve(COLUMN_COUNT * 16);  // every cell text fits 15 bytes
-  for (const std::string& text : rows.GetRow(row)) {
-    key += text;
-    key += '\0';
-  }
-  return key;
-}
-
-std::string OfficerKey(const TextStore& rows, int row) {
-  return rows.GetCell(row, COLUMN_NAME) + '\0' + rows.GetCell(row, COLUMN_STYLE_NAME) + '\0' +
-         rows.GetCell(row, COLUMN_BIRTH_YEAR);
-}
-
 QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
 
-// `folder` made absolute; empty: the current folder.
-std::string AbsoluteFolder(const std::string& folder) {
-  std::error_code ec;
-  if (folder.empty()) return std::filesystem::current_path(ec).string();
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-  return ec ? folder : absolute.lexically_normal().string();
-}
-
-// The bytes an open save holds (a whole save's worth at most).
-std::vector<unsigned char> HeldBytes(const SaveFile& file) {
-  const unsigned char* bytes = file.View(0, file.Size());
-  return bytes == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(bytes, bytes + file.Size());
-}
-
-std::vector<SaveChange> Compare(const std::vector<unsigned char>& older, const std::vector<unsigned char>& newer) {
-  SaveFile before;
-  SaveFile after;
-  before.OpenBytes(older.data(), older.size());
-  after.OpenBytes(newer.data(), newer.size());
-  return CompareSaves(before, after);
-}
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
@@ -509,13 +468,13 @@ void MainWindow::clickColumn(int column) {
   if (column < 0 || column >= COLUMN_COUNT) return;
   // The selected officers stay selected: their rows are found again by
   // their texts, which a sort moves but never changes.
-  const ViewState before = captureView(&WholeRowKey);
+  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey);
   const bool ascending = m_list.ascendingNext(column);
   m_list.clickColumn(column);
   m_clicks.push_back(column);
   m_model->listSorted();
   showSortIndicator(column, ascending);
-  restoreView(before, &WholeRowKey);
+  before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
 }
 
 void MainWindow::showSortIndicator(int column, bool ascending) {
@@ -541,14 +500,6 @@ void MainWindow::setDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::fromUtf8(msg::kWindowTitle));
 }
 
-std::string FolderOfSave(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(fs::path(path), ec);
-  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return {};
-  if (ProbeRegularFile(path) != FileStatus::Ok) return {};
-  return absolute.parent_path().lexically_normal().string();
-}
 
 LoadResult MainWindow::openDocumentFile(const QString& path) {
   return openDocumentFile(QFile::encodeName(path).toStdString());
@@ -764,9 +715,9 @@ void MainWindow::focusFilter() {
 }
 
 void MainWindow::applyFilter() {
-  const ViewState before = captureView(&WholeRowKey);
+  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey);
   m_model->setFilter(m_filterField->filter());
-  restoreView(before, &WholeRowKey);
+  before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
   const OfficerFilter& filter = m_filterField->filter();
   if (!filter.isValid()) {
     m_filterError = QString::fromStdString(filter.error());
@@ -821,10 +772,11 @@ void MainWindow::toggleWatch() {
   // A filter with the watch word shows other rows afterwards: the current
   // and selected officers are found again where they still show.
   const bool refilters = m_model->filter().usesWatchList();
-  const ViewState before = refilters ? captureView(&WholeRowKey) : ViewState();
+  const ListViewState before =
+      refilters ? ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey) : ListViewState();
   const bool watched = m_watchMarks->toggle(records);
   if (refilters) {
-    restoreView(before, &WholeRowKey);
+    before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
     updateCount();
   }
   m_statusBar->showMessage((watched ? QStringLiteral("관심 장수로 정했습니다 (%1명).")
@@ -894,7 +846,7 @@ void MainWindow::openNewSave(int slot) {
 }
 
 bool MainWindow::readKeepingView(const std::string& file, const std::string& name, QString& summary) {
-  const ViewState before = captureView(&OfficerKey);
+  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::OfficerKey);
   const std::vector<int> clicks = m_clicks;
   const std::vector<unsigned char> shownBefore = m_shownBytes;
   ChangeMarks marksBefore = m_model->changeMarks();
@@ -905,78 +857,13 @@ bool MainWindow::readKeepingView(const std::string& file, const std::string& nam
     m_model->listSorted();
     showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
   }
-  restoreView(before, &OfficerKey);
+  before.restore(*m_view, m_list, &ListViewState::OfficerKey);
   // The moved and appeared officers stay marked until a save changes
   // something again: a save that changed nothing keeps the marks before.
-  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
+  ChangeMarks marks(CompareSaveBytes(shownBefore, m_shownBytes));
   summary = ui::fromCp949(WatchedChangeSummary(marks.changes(), m_watchMarks->list()));
   m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
   return true;
-}
-
-MainWindow::ViewState MainWindow::captureView(RowKey key) const {
-  ViewState state;
-  const TextStore& rows = m_list.rows();
-  for (const int row : selectedListRows())
-    if (row >= 0) state.selectedKeys.push_back(key(rows, row));
-  const QModelIndex current = m_view->currentIndex();
-  const int currentRow = current.isValid() ? m_model->listRow(current.row()) : -1;
-  if (currentRow >= 0) {
-    state.hasCurrent = true;
-    state.currentKey = key(rows, currentRow);
-    state.currentColumn = current.column();
-    const int top = m_view->rowViewportPosition(current.row());
-    state.currentVisible = top >= 0 && top < m_view->viewport()->height();
-    state.currentTop = top;
-  }
-  state.scroll = m_view->verticalScrollBar()->value();
-  return state;
-}
-
-void MainWindow::restoreView(const ViewState& state, RowKey key) {
-  // Where each key stands now: the first row with it that no earlier key took.
-  const TextStore& rows = m_list.rows();
-  std::unordered_map<std::string, std::vector<int>> rowsOfKey;
-  rowsOfKey.reserve(static_cast<std::size_t>(m_list.rowCount()));
-  for (int row = m_list.rowCount() - 1; row >= 0; --row) rowsOfKey[key(rows, row)].push_back(row);
-  const auto take = [&](const std::string& wanted) {
-    const auto at = rowsOfKey.find(wanted);
-    if (at == rowsOfKey.end() || at->second.empty()) return -1;
-    const int row = at->second.back();
-    at->second.pop_back();
-    return row;
-  };
-  const auto shownOf = [&](int listRow) { return listRow < 0 ? -1 : m_model->shownRow(listRow); };
-
-  const int current = state.hasCurrent ? shownOf(take(state.currentKey)) : -1;
-  QItemSelection selection;
-  for (const std::string& wanted : state.selectedKeys) {
-    // The current row's key was taken already; it is selected below when it was.
-    const int shown = wanted == state.currentKey && current >= 0 ? current : shownOf(take(wanted));
-    if (shown >= 0) selection.select(m_model->index(shown, 0), m_model->index(shown, COLUMN_COUNT - 1));
-  }
-  QItemSelectionModel* selectionModel = m_view->selectionModel();
-  if (current < 0 && selection.isEmpty()) {
-    // Nobody to keep: the first row shown is current, as after a load.
-    m_view->verticalScrollBar()->setValue(state.scroll);
-    if (!m_view->currentIndex().isValid()) m_view->selectOnly(0);
-    return;
-  }
-  selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
-  if (current >= 0) {
-    selectionModel->setCurrentIndex(m_model->index(current, state.currentColumn), QItemSelectionModel::NoUpdate);
-  }
-  // The scroll position as it was; a current row that was in view stays at
-  // the same height of the window.
-  QScrollBar* scroll = m_view->verticalScrollBar();
-  scroll->setValue(state.scroll);
-  if (current >= 0 && state.currentVisible) {
-    const int off = m_view->rowViewportPosition(current) - state.currentTop;
-    const int step = m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
-                         ? std::max(1, m_view->rowHeight(current))
-                         : 1;
-    scroll->setValue(scroll->value() + off / step);
-  }
 }
 
 void MainWindow::applyRememberedSettings() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands.h"
+#include "game_folder.h"
 #include "lock_keys.h"
 #include "menu_style.h"
 #include "layout.h"
@@ -25,11 +26,6 @@ class QTimer;
 class QToolBar;
 
 namespace velo::app {
-
-// The folder, absolute, of the slot file at `path` (the game folder of Open,
-// Next, Prev and the width file); empty for a path that is not an existing
-// file with a slot name.
-std::string FolderOfSave(const std::string& path);
 
 class EmptyListHint;
 class FilterField;
@@ -252,20 +248,6 @@ private:
   // Remembers the slot loaded and its folder for the next start.
   void rememberSlot(int slot, const std::string& folder);
 
-  // What the player sees of the list, to be found again after the rows moved
-  // or were read anew: rows are known by a key made of some of their texts.
-  struct ViewState {
-    std::vector<std::string> selectedKeys;
-    std::string currentKey;
-    bool hasCurrent = false;
-    int currentColumn = 0;
-    bool currentVisible = false;
-    int currentTop = 0;  // the current row's top in the viewport
-    int scroll = 0;
-  };
-  using RowKey = std::string (*)(const TextStore& rows, int row);
-  ViewState captureView(RowKey key) const;
-  void restoreView(const ViewState& state, RowKey key);
 
   // The game folder, absolute, as the file system spells it.
   std::string m_gameFolder;
