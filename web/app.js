@@ -851,7 +851,6 @@
     const result = core.reloadBytes(name, bytes);
     if (result.result !== 0) return;
     core.putFile(name, bytes);
-    if (name !== core.currentFile()) return;
     shownBytes = bytes;
     const incomplete = bytes.length < msg.saveSize;
     showLoad(result);

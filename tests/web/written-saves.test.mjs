@@ -57,9 +57,10 @@ const markedRows = (page) => page.evaluate(() => Array.from(document.querySelect
 const byText = (a, b) => (a.join('\t') < b.join('\t') ? -1 : a.join('\t') > b.join('\t') ? 1 : 0);
 
 describe('a picked file the game wrote again', () => {
-  // Chromium lets a page read a picked file only as it was when picked;
-  // Firefox reads the file as it is now. The page says so where it must.
-  const READS_REWRITTEN = { chromium: false, firefox: true, webkit: true };
+  // Chromium and WebKitGTK let a page read a picked file only as it was
+  // when picked; Firefox reads the file as it is now. The page says so where
+  // it must.
+  const READS_REWRITTEN = { chromium: false, firefox: true, webkit: false };
   const readsRewritten = READS_REWRITTEN[engine];
 
   // Slot 1 picked from its own folder, then written again with slot 2's save.
