@@ -33,6 +33,8 @@
   // The shown slot a new pick from the message about a picked file that
   // could not be read again is for.
   let repickFor = null;
+  // The file input the files came from (a drop counts as the file dialog's).
+  let pickInput = $('pick-files');
   // The bytes of the save shown, the older save of the next comparison; and
   // the last bytes read of each slot file.
   let shownBytes = null;
@@ -121,7 +123,7 @@
   }
 
   const pickAgain = PickAgain.create({
-    dialog: $('repick'), text: $('repick-text'), button: $('repick-button'), input: $('pick-files'), runDialog,
+    dialog: $('repick'), text: $('repick-text'), button: $('repick-button'), input: () => pickInput, runDialog,
     onPick: () => { repickFor = core.isLoaded() ? core.currentFile() : null; },
   });
   const offerRepick = () => pickAgain.offer();
@@ -199,6 +201,7 @@
     $(id).addEventListener('change', async (event) => {
       const files = Array.from(event.target.files || []);
       event.target.value = '';
+      pickInput = event.target;
       if (files.length) await afterNewFolder(useFiles(files), files);
     });
   }
@@ -226,6 +229,7 @@
     }
     for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
     for (const folder of folders) files.push(...(await filesOfFolder(folder)));
+    pickInput = $('pick-files');
     await afterNewFolder(useFiles(files), files);
   });
 

@@ -5,9 +5,9 @@
 'use strict';
 
 const PickAgain = (() => {
-  // dialog: the alert dialog, with its text element and button; input: the
-  // file input to open; runDialog: the page's modal runner; onPick: called
-  // as the file dialog opens.
+  // dialog: the alert dialog, with its text element and button; input(): the
+  // file input to open (the one the files came from); runDialog: the page's
+  // modal runner; onPick: called as the file dialog opens.
   function create({ dialog, text, button, input, runDialog, onPick }) {
     const stale = new Set();
     button.textContent = PageTexts.pickAgainButton;
@@ -15,7 +15,7 @@ const PickAgain = (() => {
       onPick();
       dialog.close('repick');
       // In the same click, so that the browser lets the page open the dialog.
-      input.click();
+      input().click();
     });
     return {
       note(name) { stale.add(name); },

@@ -7,7 +7,7 @@ import { copyFileSync, mkdirSync, readFileSync, utimesSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readList, removeSaves, startBrowser, writeSaves,
+  engine, exportJson, openPage, pageErrors, pickSlot, readList, removeSaves, startBrowser, writeSaves,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
 
@@ -63,23 +63,31 @@ describe('a picked file the game wrote again', () => {
   const READS_REWRITTEN = { chromium: false, firefox: true, webkit: false };
   const readsRewritten = READS_REWRITTEN[engine];
 
-  // Slot 1 picked from its own folder, then written again with slot 2's save.
-  async function pickedThenRewritten(name) {
+  // Slot 1 picked from its own folder (the file, or the folder through the
+  // folder input), then written again with slot 2's save.
+  async function pickedThenRewritten(name, input = '#pick-files') {
     const dir = join(saves.dir, name);
     mkdirSync(dir, { recursive: true });
     const path = join(dir, 'Saveda01.s6');
     copyFileSync(gamePath('Saveda01.s6'), path);
     const page = await openPage(browser);
-    await chooseFiles(page, [path]);
+    await page.setInputFiles(input, input === '#pick-files' ? [path] : dir);
     await pickSlot(page, 'Saveda01.s6');
     copyFileSync(gamePath('Saveda02.s6'), path);
     const later = new Date(Date.now() + 60000);
     utimesSync(path, later, later);
-    return { page, path };
+    return { page, given: input === '#pick-files' ? [path] : dir };
   }
 
-  test(readsRewritten ? 'reload reads the rewritten file' : 'reload says why the file cannot be read and picks it again in one step', async () => {
-    const { page, path } = await pickedThenRewritten('rewritten');
+  // The file dialog the files came from opens again.
+  const inputs = [
+    { name: 'a picked file', input: '#pick-files' },
+    { name: 'a folder through the folder input', input: '#pick-folder-input' },
+  ];
+  const outcome = readsRewritten ? 'reload reads the rewritten file'
+    : 'reload says why the file cannot be read and picks it again in one step';
+  for (const { name, input } of inputs) test(`${name}: ${outcome}`, async () => {
+    const { page, given } = await pickedThenRewritten(`rewritten${input}`, input);
     const before = await readList(page);
     await page.keyboard.press('Control+R');
     if (readsRewritten) {
@@ -97,15 +105,15 @@ describe('a picked file the game wrote again', () => {
     // The list stays; the one step is the focused button, which opens the file dialog.
     assert.deepEqual(await readList(page), before);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'repick-button');
-    await page.evaluate(() => {
-      document.getElementById('pick-files').click = () => { window.fileDialogOpened = true; };
-    });
+    await page.evaluate((css) => {
+      document.querySelector(css).click = () => { window.fileDialogOpened = true; };
+    }, input);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.fileDialogOpened === true);
     await message.waitFor({ state: 'hidden' });
     // The file picked anew is read at once, without the chooser, and the
-    // changes since the save shown are marked.
-    await chooseFiles(page, [path]);
+    // status bar says what changed since the save shown.
+    await page.setInputFiles(input, given);
     await page.waitForFunction(() => document.title.startsWith('Saveda01(194'));
     assert.equal(await dialog(page, '화일 읽기').isVisible(), false);
     assert.deepEqual((await readList(page)).rows, listExport('Saveda02.s6').rows);
@@ -116,7 +124,14 @@ describe('a picked file the game wrote again', () => {
 
   // The other commands that read the shown file or the slots again.
   const commands = [
-    { name: '탐색', run: async (page) => { await page.keyboard.press('Control+S'); await page.keyboard.type('조운'); await page.keyboard.press('Enter'); } },
+    {
+      name: '탐색',
+      run: async (page) => {
+        await page.keyboard.press('Control+S');
+        await page.keyboard.type('조운');
+        await page.keyboard.press('Enter');
+      },
+    },
     { name: '보물도감', run: (page) => page.keyboard.press('Control+I') },
     { name: '열기', run: (page) => page.keyboard.press('Control+O'), then: '화일 읽기' },
   ];
