@@ -15,6 +15,7 @@
 #include "officer_card.h"
 #include "officer_list_model.h"
 #include "officer_table_view.h"
+#include "layout.h"
 #include "quiz_answers_dialog.h"
 #include "slot_chooser_dialog.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -216,6 +218,40 @@ int main(int argc, char** argv) {
     farewell.setDays(QString::fromStdString(velo::FormatInt(velo::GetDDay(), 3)));  // what closing shows today
     farewell.exec();
   });
+
+  // What changed: the game saves slot 2 again, with the officer of the first
+  // row moved, the one of the second row found and one more undiscovered;
+  // the window reloads it as it does after the game saves, marks the rows
+  // and sums it up in the status bar.
+  {
+    const velo::OfficerList& list = frame->officerList();
+    QFile file(QString::fromStdString(list.path()));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    file.close();
+    if (bytes.size() < velo::OfficerOffset(velo::OFFICER_COUNT) || list.rowCount() < 3) {
+      Fail(QStringLiteral("slot 2 cannot be changed"));
+    } else {
+      const auto at = [&](int record, long field) -> char& { return bytes[int(velo::OfficerOffset(record) + field)]; };
+      char& place = at(list.record(0), velo::OFF_LOCATION);
+      place = char((static_cast<unsigned char>(place) + 7) % 40);
+      at(list.record(1), velo::OFF_STATUS) = 0;
+      for (int record = 0; record < velo::SKIP_FIRST; ++record) {
+        if (at(record, velo::OFF_STATUS) != velo::STATUS_UNDISCOVERED) {
+          at(record, velo::OFF_STATUS) = char(velo::STATUS_UNDISCOVERED);
+          break;
+        }
+      }
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) Fail(QStringLiteral("cannot rewrite slot 2"));
+      file.close();
+      frame->reloadKeepingView();
+      view->selectRow(3);  // the marked rows keep their own colours
+      view->scrollToTop();
+      view->setFocus();
+      Save(frame, QStringLiteral("changes"));
+      WithModal(QStringLiteral("changes-dialog"), [&] { frame->runCommand(Command::ShowChanges); });
+    }
+  }
 
   frame->close();
   return g_failures == 0 ? 0 : 1;

@@ -46,7 +46,7 @@ bool Application::start(const QString& file) {
 
 bool Application::start(const std::string& file) {
   RecentFiles();  // the profile is read once at start
-  // A named save's folder is entered before the window exists, so that the
+  // A named save's folder is the game folder from the start, so that the
   // list starts with the width file of that folder.
   // A name that is no regular file is refused before anything changes, and
   // the message names it as it was given.
@@ -54,14 +54,13 @@ bool Application::start(const std::string& file) {
     ui::showMessage(ui::fromUtf8(msg::kCannotOpenDocument) + ui::printablePath(file));
     return false;
   }
-  // The name is made absolute first: entering the folder changes what a
-  // relative name would mean.
   std::error_code ec;
   const std::string path = file.empty() ? std::string() : std::filesystem::absolute(file, ec).string();
   // A file that is no slot file names no game folder: the folder is chosen
   // as for a start without one.
-  if (path.empty() || !EnterFolderOfSave(path)) enterStartFolder();
-  m_mainWindow = std::make_unique<MainWindow>();
+  std::string folder = path.empty() ? std::string() : FolderOfSave(path);
+  if (folder.empty()) folder = startFolder();
+  m_mainWindow = std::make_unique<MainWindow>(folder);
   MainWindow* window = m_mainWindow.get();
   window->applyRememberedSettings();
   if (!path.empty() && window->openDocumentFile(path) == LOAD_CANNOT_OPEN) {
@@ -83,7 +82,7 @@ bool Application::start(const std::string& file) {
   return true;
 }
 
-void Application::enterStartFolder() {
+std::string Application::startFolder() const {
   StartFolderFacts facts;
   facts.folderGiven = m_folderGiven;
   std::error_code ec;
@@ -92,8 +91,7 @@ void Application::enterStartFolder() {
   // The file system's bytes, also for a name that is not UTF-8.
   facts.remembered = settings::gameFolderBytes();
   facts.rememberedExists = !facts.remembered.empty() && std::filesystem::is_directory(facts.remembered, ec);
-  const StartFolder chosen = ChooseStartFolder(facts);
-  if (chosen.source == StartFolderSource::Remembered) std::filesystem::current_path(facts.remembered, ec);
+  return ChooseStartFolder(facts).path;
 }
 
 // Only a slot file that is there is opened: a missing one would only put
@@ -101,7 +99,7 @@ void Application::enterStartFolder() {
 void Application::reopenLastSlot() {
   const int slot = settings::lastSlot();
   if (!settings::reopenLastSlot() || slot == 0) return;
-  if (ProbeRegularFile(SlotFileName(slot)) != FileStatus::Ok) return;
+  if (ProbeRegularFile(m_mainWindow->inGameFolder(SlotFileName(slot))) != FileStatus::Ok) return;
   m_mainWindow->openSave(SlotFileName(slot));
 }
 

@@ -48,7 +48,8 @@ public slots:
   void endWithoutFarewell();
 
 private:
-  void enterStartFolder();
+  // The game folder at start, by the rule above.
+  std::string startFolder() const;
   void reopenLastSlot();
 
   std::unique_ptr<MainWindow> m_mainWindow;

@@ -13,10 +13,11 @@ constexpr MenuEntry kFileMenu[] = {Item(Command::Open),       Item(Command::Choo
                                    kSeparator,                Item(Command::ExportList),       kSeparator,
                                    Item(Command::Exit)};
 constexpr MenuEntry kViewMenu[] = {Item(Command::ToggleToolBar), Item(Command::ToggleStatusBar), kSeparator,
-                                   Item(Command::ToggleAutoReload), Item(Command::ToggleReopenLastSlot)};
+                                   Item(Command::ToggleAutoReload), Item(Command::ToggleFollowNewest),
+                                   Item(Command::ToggleReopenLastSlot)};
 constexpr MenuEntry kToolsMenu[] = {Item(Command::ShowSearchFromMenu), Item(Command::ShowQuizFromMenu),
                                     Item(Command::ShowTreasuresFromMenu), kSeparator, Item(Command::FocusFilter),
-                                    Item(Command::ShowChanges)};
+                                    Item(Command::ShowChanges), Item(Command::ToggleWatch)};
 constexpr MenuEntry kAboutMenu[] = {Item(Command::ShowAbout)};
 
 QString PromptPart(const CommandInfo& command, bool second) {
@@ -70,6 +71,10 @@ const CommandInfo Commands[COMMAND_COUNT] = {
      Enabling::Always},
     {Command::ShowChanges, "바뀐 장수(&Changes)...\tCtrl+D", "Ctrl+D", false,
      "지난 세이브 이후 발견되거나 옮기거나 등장한 장수를 보여준다.\n바뀐 장수", Enabling::SaveLoaded},
+    {Command::ToggleFollowNewest, "새 세이브 따라가기(&Follow)", nullptr, false,
+     "게임이 다른 슬롯에 저장하면 그 화일을 연다.\n새 세이브 따라가기", Enabling::Always},
+    {Command::ToggleWatch, "관심 장수(&Watch)\tF8", "F8", false,
+     "고른 장수를 관심 장수로 정하거나 푼다.\n관심 장수", Enabling::SaveLoaded},
 };
 
 const MenuPopup MainMenu[MENU_POPUP_COUNT] = {
@@ -85,7 +90,8 @@ const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT] = {
     Item(Command::ShowTreasures), kSeparator,        Item(Command::ShowAbout),
 };
 
-const MenuEntry RowMenuEntries[ROW_MENU_ENTRY_COUNT] = {Item(Command::OpenCard), Item(Command::CopyRows)};
+const MenuEntry RowMenuEntries[ROW_MENU_ENTRY_COUNT] = {Item(Command::OpenCard), Item(Command::CopyRows),
+                                                        Item(Command::ToggleWatch)};
 
 const CommandInfo& CommandRow(Command command) { return Commands[static_cast<int>(command)]; }
 

@@ -32,8 +32,10 @@ enum class Command {
   CopyRows,
   OpenCard,
   ShowChanges,
+  ToggleFollowNewest,
+  ToggleWatch,
 };
-inline constexpr int COMMAND_COUNT = 22;
+inline constexpr int COMMAND_COUNT = 24;
 
 // Always: enabled whenever the window runs. SaveLoaded: exactly while the
 // last Open succeeded.
@@ -71,7 +73,7 @@ inline constexpr int TOOLBAR_ENTRY_COUNT = 11;
 extern const MenuEntry ToolbarEntries[TOOLBAR_ENTRY_COUNT];
 
 // The context menu of the officer list's rows.
-inline constexpr int ROW_MENU_ENTRY_COUNT = 2;
+inline constexpr int ROW_MENU_ENTRY_COUNT = 3;
 extern const MenuEntry RowMenuEntries[ROW_MENU_ENTRY_COUNT];
 
 // The two halves of a command's prompt string: the status-bar prompt before

@@ -38,10 +38,10 @@ EmptyListHint::EmptyListHint(QAbstractScrollArea* list) : QWidget(list->viewport
 
 QString EmptyListHint::text() const { return m_label->text(); }
 
-void EmptyListHint::showFor(bool noSave) {
+void EmptyListHint::showFor(bool noSave, const std::string& folderBytes) {
   if (noSave) {
-    const QString folder = QDir::currentPath();
-    const bool holdsSlot = FolderHoldsSlotFile(QFile::encodeName(folder).toStdString());
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(folderBytes));
+    const bool holdsSlot = FolderHoldsSlotFile(folderBytes);
     const QString where = holdsSlot ? QStringLiteral("세이브화일을 읽을 폴더: %1")
                                     : QStringLiteral("이 폴더에는 세이브화일(Saveda01.s6 … Saveda10.s6)이 없습니다: %1");
     m_label->setText(QStringLiteral("세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)\n") +

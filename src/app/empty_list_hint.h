@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QAbstractScrollArea;
 class QLabel;
 class QPushButton;
@@ -18,8 +20,9 @@ public:
   // Lies over `list`'s viewport and follows its size.
   explicit EmptyListHint(QAbstractScrollArea* list);
 
-  // Shows the note (with the current folder as it stands now) or hides it.
-  void showFor(bool noSave);
+  // Shows the note (with the game folder `folder`, the file system's bytes,
+  // as it stands now) or hides it.
+  void showFor(bool noSave, const std::string& folder);
   QString text() const;
   QPushButton* folderButton() const { return m_folderButton; }
 

@@ -22,7 +22,10 @@
 #include "empty_list_hint.h"
 #include "filter_field.h"
 #include "save_changes_dialog.h"
+#include "newest_save.h"
+#include "newest_save_follower.h"
 #include "save_watcher.h"
+#include "watch_marks.h"
 #include "settings.h"
 #include "tab_separated.h"
 #include "window_fit.h"
@@ -102,6 +105,14 @@ std::string OfficerKey(const TextStore& rows, int row) {
 
 QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
 
+// `folder` made absolute; empty: the current folder.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code ec;
+  if (folder.empty()) return std::filesystem::current_path(ec).string();
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  return ec ? folder : absolute.lexically_normal().string();
+}
+
 // The bytes an open save holds (a whole save's worth at most).
 std::vector<unsigned char> HeldBytes(const SaveFile& file) {
   const unsigned char* bytes = file.View(0, file.Size());
@@ -117,13 +128,16 @@ std::vector<SaveChange> Compare(const std::vector<unsigned char>& older, const s
 }
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
+
+MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
+    : QMainWindow(parent), m_gameFolder(AbsoluteFolder(gameFolder)) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
 
   m_model = new OfficerListModel(m_list, this);
-  m_view = new OfficerTableView(m_model, this);
+  m_view = new OfficerTableView(m_model, inGameFolder(WIDTH_FILE_NAME), this);
   setCentralWidget(m_view);
   connect(m_view, &OfficerTableView::columnClicked, this, &MainWindow::clickColumn);
   // The view speaks of the rows it shows; the card reads the list's row.
@@ -155,6 +169,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::gameFolder() const { return QFile::decodeName(QByteArray::fromStdString(m_gameFolder)); }
+
+std::string MainWindow::inGameFolder(const std::string& name) const {
+  return (std::filesystem::path(m_gameFolder) / name).string();
+}
 
 void MainWindow::createActions() {
   for (const CommandInfo& command : Commands) {
@@ -202,6 +222,9 @@ void MainWindow::createActions() {
   action(Command::ToggleStatusBar)->setCheckable(true);
   action(Command::ToggleAutoReload)->setCheckable(true);
   action(Command::ToggleReopenLastSlot)->setCheckable(true);
+  action(Command::ToggleFollowNewest)->setCheckable(true);
+  action(Command::ToggleFollowNewest)->setObjectName(QStringLiteral("FollowNewestAction"));
+  action(Command::ToggleWatch)->setObjectName(QStringLiteral("WatchAction"));
 
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
@@ -221,6 +244,8 @@ void MainWindow::createActions() {
   connect(action(Command::ExportList), &QAction::triggered, this, &MainWindow::exportList);
   connect(action(Command::ToggleAutoReload), &QAction::triggered, this, &MainWindow::toggleAutoReload);
   connect(action(Command::ToggleReopenLastSlot), &QAction::triggered, this, &MainWindow::toggleReopenLastSlot);
+  connect(action(Command::ToggleFollowNewest), &QAction::triggered, this, &MainWindow::toggleFollowNewest);
+  connect(action(Command::ToggleWatch), &QAction::triggered, this, &MainWindow::toggleWatch);
   connect(action(Command::FocusFilter), &QAction::triggered, this, &MainWindow::focusFilter);
   connect(action(Command::CopyRows), &QAction::triggered, this, &MainWindow::copySelectedRows);
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
@@ -327,6 +352,7 @@ void MainWindow::updateCommandStates() {
   action(Command::ToggleStatusBar)->setChecked(!m_statusBar->isHidden());
   action(Command::ToggleAutoReload)->setChecked(m_autoReload);
   action(Command::ToggleReopenLastSlot)->setChecked(settings::reopenLastSlot());
+  action(Command::ToggleFollowNewest)->setChecked(m_followNewest);
 }
 
 bool MainWindow::runCommand(Command command) {
@@ -343,9 +369,8 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
-  return loadSaveFrom(ec ? path : absolute.string(), path, false);
+  const std::filesystem::path given(path);
+  return loadSaveFrom(given.is_absolute() ? path : inGameFolder(path), path, false);
 }
 
 LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::string& path, bool again) {
@@ -366,6 +391,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_shownBytes = std::move(bytes);
     m_shownFile = fileName;
     m_model->setChangeMarks({});
+    m_watchMarks->showFolder(std::filesystem::path(fileName).parent_path().string());
     // An incomplete save shows what it holds, never as a whole one.
     const QString warning = incompleteWarning();
     setWindowTitle(ui::fromCp949(m_list.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
@@ -376,7 +402,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), QDir::currentPath());
+    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), m_gameFolder);
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -399,7 +425,7 @@ void MainWindow::open() {
   // A folder without saves offers the folder choice; the chooser then reads
   // the folder chosen.
   for (;;) {
-    ui::SlotChooserDialog chooser;
+    ui::SlotChooserDialog chooser(m_gameFolder);
     const int result = chooser.exec();
     if (result == ui::SlotChooserDialog::ChooseFolder) {
       if (!askGameFolder()) return;
@@ -515,16 +541,13 @@ void MainWindow::setDocumentTitle(const QString& title) {
   setWindowTitle(title + QStringLiteral(" - ") + ui::fromUtf8(msg::kWindowTitle));
 }
 
-bool EnterFolderOfSave(const std::string& path) {
+std::string FolderOfSave(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path absolute = fs::absolute(fs::path(path), ec);
-  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return false;
-  if (ProbeRegularFile(path) != FileStatus::Ok) return false;
-  const fs::path folder = absolute.parent_path();
-  if (fs::equivalent(folder, fs::current_path(ec), ec)) return true;
-  fs::current_path(folder, ec);
-  return !ec;
+  if (ec || SlotFromFileName(absolute.filename().string()) == -1) return {};
+  if (ProbeRegularFile(path) != FileStatus::Ok) return {};
+  return absolute.parent_path().lexically_normal().string();
 }
 
 LoadResult MainWindow::openDocumentFile(const QString& path) {
@@ -544,7 +567,9 @@ LoadResult MainWindow::openDocumentFile(const std::string& path) {
   // A slot file is read by its slot name in its own folder; any other name
   // takes the "not a save" answer of the loading path. Names stay the file
   // system's bytes throughout.
-  const std::string name = EnterFolderOfSave(path) ? absolute.filename().string() : absolute.string();
+  const std::string folder = FolderOfSave(path);
+  if (!folder.empty()) m_gameFolder = folder;
+  const std::string name = !folder.empty() ? absolute.filename().string() : absolute.string();
   const LoadResult result = openSave(name);
   if (result == LOAD_OK) {
     AddToRecentFileList(QFile::decodeName(QByteArray::fromStdString(absolute.string())));
@@ -559,8 +584,10 @@ bool MainWindow::runExitSequence() {
   m_exitSequenceDone = true;
   settings::setWindowGeometry(saveGeometry());
   m_watcher->stop();
+  m_follower->stop();
+  m_watchMarks->storeOnExit();
   hide();
-  SaveColumnWidths(WIDTH_FILE_NAME, m_view->columnWidths());  // a failure goes unreported
+  SaveColumnWidths(inGameFolder(WIDTH_FILE_NAME), m_view->columnWidths());  // a failure goes unreported
   if (m_showFarewell) {
     ui::FarewellDialog farewell;
     farewell.setDays(QString::fromStdString(FormatInt(GetDDay(), 3)));
@@ -623,6 +650,9 @@ void MainWindow::createCompanion() {
 
   m_watcher = new SaveWatcher(this);
   connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+  m_watchMarks = new WatchMarks(m_model, this);
+  m_follower = new NewestSaveFollower(this);
+  connect(m_follower, &NewestSaveFollower::newSaveWritten, this, &MainWindow::openNewSave);
 
   new WindowVoice(m_toolBar, m_filterField, this);
 
@@ -633,7 +663,7 @@ void MainWindow::createCompanion() {
 
 void MainWindow::updateEmptyHint() {
   // A failed open can leave an earlier list in place: the note is for an empty list only.
-  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0);
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder);
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -681,7 +711,7 @@ void MainWindow::exportList() {
   const QString json = QStringLiteral("JSON (*.json)");
   QString chosenFilter = csv;
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
-                                              QDir::current().filePath(QStringLiteral("장수목록.csv")),
+                                              QDir(gameFolder()).filePath(QStringLiteral("장수목록.csv")),
                                               csv + QStringLiteral(";;") + json, &chosenFilter,
                                               QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
@@ -702,22 +732,24 @@ void MainWindow::exportList() {
 }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  if (folder.isEmpty() || !QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) {
     ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
     return false;
   }
-  settings::setGameFolder(QDir::currentPath());
-  m_rememberedFolder = QDir::currentPath();
+  m_gameFolder = AbsoluteFolder(QFile::encodeName(info.absoluteFilePath()).toStdString());
+  settings::setGameFolderBytes(m_gameFolder);
+  m_rememberedFolder = m_gameFolder;
   // The save shown stays the one Reload and the watcher read, by its own
   // path; a save of the new folder is read once it is opened.
-  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(QDir::currentPath()), 10000);
+  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(gameFolder()), 10000);
   updateEmptyHint();
   return true;
 }
 
 bool MainWindow::askGameFolder() {
   const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), QDir::currentPath());
+      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), gameFolder());
   return !folder.isEmpty() && setGameFolder(folder);
 }
 
@@ -750,13 +782,13 @@ void MainWindow::updateCount() {
   WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
 }
 
-void MainWindow::rememberSlot(int slot, const QString& folder) {
+void MainWindow::rememberSlot(int slot, const std::string& folder) {
   // Writing the profile replaces the file and waits for the disk, several
   // milliseconds on a busy machine: a reload or the next load of the same
   // slot writes nothing.
   if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
   settings::setLastSlot(slot);
-  settings::setGameFolder(folder);
+  settings::setGameFolderBytes(folder);
   m_rememberedSlot = slot;
   m_rememberedFolder = folder;
 }
@@ -770,6 +802,37 @@ void MainWindow::setAutoReload(bool on) {
 
 void MainWindow::toggleAutoReload() { setAutoReload(!m_autoReload); }
 
+void MainWindow::setFollowNewest(bool on) {
+  m_followNewest = on;
+  settings::setFollowNewest(on);
+  watchLoadedSave();
+  updateCommandStates();
+}
+
+void MainWindow::toggleFollowNewest() { setFollowNewest(!m_followNewest); }
+
+void MainWindow::toggleWatch() {
+  QList<int> rows = selectedListRows();
+  if (rows.isEmpty() && m_view->currentIndex().isValid()) rows << m_model->listRow(m_view->currentIndex().row());
+  std::vector<int> records;
+  for (const int row : rows)
+    if (row >= 0) records.push_back(m_list.record(row));
+  if (records.empty()) return;
+  // A filter with the watch word shows other rows afterwards: the current
+  // and selected officers are found again where they still show.
+  const bool refilters = m_model->filter().usesWatchList();
+  const ViewState before = refilters ? captureView(&WholeRowKey) : ViewState();
+  const bool watched = m_watchMarks->toggle(records);
+  if (refilters) {
+    restoreView(before, &WholeRowKey);
+    updateCount();
+  }
+  m_statusBar->showMessage((watched ? QStringLiteral("관심 장수로 정했습니다 (%1명).")
+                                    : QStringLiteral("관심 장수에서 뺐습니다 (%1명)."))
+                               .arg(records.size()),
+                           5000);
+}
+
 void MainWindow::toggleReopenLastSlot() {
   settings::setReopenLastSlot(!settings::reopenLastSlot());
   updateCommandStates();
@@ -777,36 +840,31 @@ void MainWindow::toggleReopenLastSlot() {
 
 void MainWindow::watchLoadedSave() {
   if (m_watcher == nullptr) return;
-  if (m_saveLoaded && m_autoReload && !m_shownFile.empty()) {
+  const bool watching = m_saveLoaded && m_autoReload && !m_shownFile.empty();
+  if (watching) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
     if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
   } else {
     m_watcher->stop();
   }
+  // The other slots of the shown save's folder, while a slot is shown.
+  const int slot = m_list.slot();
+  if (watching && m_followNewest && slot >= 1 && slot <= SLOT_COUNT) {
+    const std::string folder = std::filesystem::path(m_shownFile).parent_path().string();
+    if (m_follower->shownSlot() != slot || m_follower->folder() != QFile::decodeName(QByteArray::fromStdString(folder)))
+      m_follower->follow(folder, slot);
+  } else {
+    m_follower->stop();
+  }
 }
 
 void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
-  const ViewState before = captureView(&OfficerKey);
-  const std::vector<int> clicks = m_clicks;
-  const std::vector<unsigned char> shownBefore = m_shownBytes;
-  ChangeMarks marksBefore = m_model->changeMarks();
-  if (loadSaveFrom(m_shownFile, m_list.path(), true) != LOAD_OK) {
+  QString summary;
+  if (!readKeepingView(m_shownFile, m_list.path(), summary)) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
-  if (!clicks.empty()) {
-    for (const int column : clicks) m_list.clickColumn(column);
-    m_clicks = clicks;
-    m_model->listSorted();
-    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
-  }
-  restoreView(before, &OfficerKey);
-  // The moved and appeared officers stay marked until a save changes
-  // something again: a save that changed nothing keeps the marks before.
-  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
-  const QString summary = marks.summary();
-  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
   QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
@@ -817,6 +875,43 @@ void MainWindow::reloadKeepingView() {
   // A summary or a warning stays until the next message: the player may look
   // only later.
   m_statusBar->showMessage(message, summary.isEmpty() && warning.isEmpty() ? 10000 : 0);
+}
+
+void MainWindow::openNewSave(int slot) {
+  if (!m_saveLoaded || !m_autoReload || !m_followNewest || slot < 1 || slot > SLOT_COUNT) return;
+  const std::filesystem::path folder = std::filesystem::path(m_shownFile).parent_path();
+  const std::string name = SlotFileName(slot);
+  QString summary;
+  if (!readKeepingView((folder / name).string(), name, summary)) {
+    m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
+    return;
+  }
+  rememberSlot(slot, folder.string());
+  QString message = QString::fromStdString(NewSaveOpenedText(slot));
+  if (!summary.isEmpty()) message += QStringLiteral(" — ") + summary;
+  // The new slot's save stays named until the next message.
+  m_statusBar->showMessage(message);
+}
+
+bool MainWindow::readKeepingView(const std::string& file, const std::string& name, QString& summary) {
+  const ViewState before = captureView(&OfficerKey);
+  const std::vector<int> clicks = m_clicks;
+  const std::vector<unsigned char> shownBefore = m_shownBytes;
+  ChangeMarks marksBefore = m_model->changeMarks();
+  if (loadSaveFrom(file, name, true) != LOAD_OK) return false;
+  if (!clicks.empty()) {
+    for (const int column : clicks) m_list.clickColumn(column);
+    m_clicks = clicks;
+    m_model->listSorted();
+    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
+  }
+  restoreView(before, &OfficerKey);
+  // The moved and appeared officers stay marked until a save changes
+  // something again: a save that changed nothing keeps the marks before.
+  ChangeMarks marks(Compare(shownBefore, m_shownBytes));
+  summary = ui::fromCp949(WatchedChangeSummary(marks.changes(), m_watchMarks->list()));
+  m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
+  return true;
 }
 
 MainWindow::ViewState MainWindow::captureView(RowKey key) const {
@@ -890,6 +985,7 @@ void MainWindow::applyRememberedSettings() {
   m_toolBar->setVisible(settings::toolBarVisible());
   m_statusBar->setVisible(settings::statusBarVisible());
   m_autoReload = settings::autoReload();
+  m_followNewest = settings::followNewest();
   watchLoadedSave();
   fitToScreen();
   updateCommandStates();

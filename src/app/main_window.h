@@ -26,23 +26,36 @@ class QToolBar;
 
 namespace velo::app {
 
-// Makes the folder of the slot file at `path` the current folder (the game
-// folder of Open, Next, Prev and the width file). False, changing nothing,
-// for a path that is not an existing file with a slot name, or when the
-// folder cannot be entered.
-bool EnterFolderOfSave(const std::string& path);
+// The folder, absolute, of the slot file at `path` (the game folder of Open,
+// Next, Prev and the width file); empty for a path that is not an existing
+// file with a slot name.
+std::string FolderOfSave(const std::string& path);
 
 class EmptyListHint;
 class FilterField;
 class OfficerListModel;
 class OfficerTableView;
+class NewestSaveFollower;
 class SaveWatcher;
+class WatchMarks;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
+  // The game folder is the current folder as the window is made.
   explicit MainWindow(QWidget* parent = nullptr);
+  // The game folder is `gameFolder` (the file system's bytes; empty: the
+  // current folder). Every file is reached by its path from there: the
+  // process's current folder plays no part after this.
+  explicit MainWindow(const std::string& gameFolder, QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // The folder Open, Next, Prev, the width file and the export start from,
+  // absolute.
+  QString gameFolder() const;
+  const std::string& gameFolderBytes() const { return m_gameFolder; }
+  // `name` in the game folder.
+  std::string inGameFolder(const std::string& name) const;
 
   const OfficerList& officerList() const { return m_list; }
   OfficerTableView* view() const { return m_view; }
@@ -53,7 +66,7 @@ public:
   // The last name entered in the search, as typed.
   QString lastSearchName() const { return m_lastSearchName; }
 
-  // Loads a save into the list. On LOAD_OK the table and the title follow;
+  // Loads a save into the list; a relative `path` is in the game folder. On LOAD_OK the table and the title follow;
   // LOAD_CANNOT_OPEN changes nothing; LOAD_NOT_A_SAVE shows
   // "Velo의 세이브화일이 아닙니다.".
   LoadResult loadSave(const std::string& path);
@@ -86,7 +99,7 @@ public:
 
   // A save named on the command line, dropped on the window or opened from a
   // file manager: loaded as Open loads a slot. A slot file makes its folder
-  // the current one first, so that Open, Next, Prev and the width file work
+  // the game folder first, so that Open, Next, Prev and the width file work
   // on the folder it came from. A name that is not a slot name gets the "not
   // a save" message; a file that cannot be opened as a regular file (gone, a
   // folder, a FIFO) gets a message naming it and changes nothing. Only a
@@ -100,9 +113,9 @@ public:
   // ---- The companion: game folder, filter, copy and export, automatic
   // reload, remembered settings.
 
-  // Makes `folder` the game folder (the current folder, where Open, Next,
-  // Prev and the width file look) and remembers it for the next start. A
-  // folder that cannot be entered gets a message and changes nothing (false).
+  // Makes `folder` the game folder (where Open, Next, Prev and the width file
+  // look) and remembers it for the next start. A folder that cannot be
+  // entered gets a message and changes nothing (false).
   bool setGameFolder(const QString& folder);
 
   // The filter line on the toolbar, and the status bar's "shown / total" pane.
@@ -142,6 +155,16 @@ public:
   // position; the status bar says when. A save that cannot be read leaves the
   // list as it was. Nothing happens while no save is loaded.
   void reloadKeepingView();
+  // Opens the save the game wrote into another slot of the shown save's
+  // folder, while automatic reload and following are on (the follower's
+  // signal): as reloadKeepingView, with the other slot, and the status bar
+  // names it.
+  void openNewSave(int slot);
+  NewestSaveFollower* newestSaveFollower() const { return m_follower; }
+  // The watched officers of the shown save's folder.
+  WatchMarks* watchMarks() const { return m_watchMarks; }
+  bool followNewest() const { return m_followNewest; }
+  void setFollowNewest(bool on);
   // What the last automatic reload found changed against the save shown
   // before it (the marked rows' officers and the found ones).
   const std::vector<SaveChange>& lastChanges() const;
@@ -184,6 +207,10 @@ public slots:
   void exportList();
   void toggleAutoReload();
   void toggleReopenLastSlot();
+  void toggleFollowNewest();
+  // 관심 장수 (F8, the rows' context menu): watches the selected officers
+  // (or the current one), or stops watching them when all are watched.
+  void toggleWatch();
   // Puts the cursor in the filter line (showing the toolbar when hidden).
   void focusFilter();
   // The list of what the last automatic reload found changed.
@@ -215,11 +242,15 @@ private:
   void updateEmptyHint();
   void showSortIndicator(int column, bool ascending);
   void watchLoadedSave();
+  // Reads `file` under the name `name` in place of the save shown, keeping
+  // the view as reloadKeepingView tells; `summary` gets what changed. False,
+  // with the list as it was, when it cannot be read.
+  bool readKeepingView(const std::string& file, const std::string& name, QString& summary);
   // Loads the save in `file` under its slot name `name`; loadSave with the
   // file named. A reload (`again`) leaves the remembered slot and folder be.
   LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
   // Remembers the slot loaded and its folder for the next start.
-  void rememberSlot(int slot, const QString& folder);
+  void rememberSlot(int slot, const std::string& folder);
 
   // What the player sees of the list, to be found again after the rows moved
   // or were read anew: rows are known by a key made of some of their texts.
@@ -236,6 +267,8 @@ private:
   ViewState captureView(RowKey key) const;
   void restoreView(const ViewState& state, RowKey key);
 
+  // The game folder, absolute, as the file system spells it.
+  std::string m_gameFolder;
   OfficerList m_list;
   // The bytes of the save shown, as loaded: the older side of the comparison
   // after the game writes the file again.
@@ -265,13 +298,16 @@ private:
   EmptyListHint* m_emptyHint = nullptr;
   SaveWatcher* m_watcher = nullptr;
   bool m_autoReload = true;
+  NewestSaveFollower* m_follower = nullptr;
+  bool m_followNewest = true;
+  WatchMarks* m_watchMarks = nullptr;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;
   // What this window last wrote to the profile as the last slot and its folder.
   int m_rememberedSlot = 0;
-  QString m_rememberedFolder;
+  std::string m_rememberedFolder;
 };
 
 }  // namespace velo::app

@@ -5,14 +5,43 @@
 #include <QBrush>
 #include <QColor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velo::app {
+namespace {
+
+const QString kWatchedText = QStringLiteral("관심 장수");
+
+// A five-pointed star in the palette's highlight, the watched officer's mark
+// before the name.
+QIcon WatchIcon() {
+  QPixmap star(16, 16);
+  star.fill(Qt::transparent);
+  QPainter painter(&star);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPolygonF points;
+  for (int k = 0; k < 10; ++k) {
+    const double radius = k % 2 == 0 ? 7.5 : 3.2;
+    const double angle = -M_PI / 2 + k * M_PI / 5;
+    points << QPointF(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
+  }
+  const QColor colour = QGuiApplication::palette().color(QPalette::Highlight);
+  painter.setPen(QPen(colour.darker(130), 1));
+  painter.setBrush(colour);
+  painter.drawPolygon(points);
+  return QIcon(star);
+}
+
+}  // namespace
 
 OfficerListModel::OfficerListModel(const OfficerList& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list) {
+    : QAbstractTableModel(parent), m_list(list), m_watchIcon(WatchIcon()) {
   for (const std::string& header : ColumnHeaders()) m_headers << ui::fromCp949(header);
   // What a screen reader says for a header: the five abilities appear twice,
   // under 현재능력 and under 최고능력, and are told apart by that word.
@@ -51,16 +80,27 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole: {
       // Spoken without the blanks that pad the cells to their width.
       const auto cell = m_list.rows().GetCell(listRow(index.row()), index.column());
-      return decoded(std::string_view(cell)).trimmed();
+      const QString text = decoded(std::string_view(cell)).trimmed();
+      if (index.column() == COLUMN_NAME && isWatchedRow(index.row())) return text + QStringLiteral(", ") + kWatchedText;
+      return text;
     }
+    case Qt::DecorationRole:
+      if (index.column() == COLUMN_NAME && isWatchedRow(index.row())) return m_watchIcon;
+      return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    case Qt::BackgroundRole:
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
+      const int record = m_list.record(listRow(index.row()));
+      const bool watched = m_watched.contains(record);
+      const bool marked = !m_marks.isEmpty() && m_marks.isMarked(record);
+      if (!watched && !marked) return {};
+      if (!marked) return kWatchedText;
+      return watched ? kWatchedText + QStringLiteral(" · ") + m_marks.tip(record) : m_marks.tip(record);
+    }
+    case Qt::BackgroundRole: {
       if (m_marks.isEmpty()) return {};
       const int record = m_list.record(listRow(index.row()));
       if (!m_marks.isMarked(record)) return {};
-      if (role != Qt::BackgroundRole) return m_marks.tip(record);
       // A quarter of the highlight over the base: a tint that the text in
       // the palette's own colour stays readable on, light or dark.
       const QPalette palette = QGuiApplication::palette();
@@ -71,6 +111,23 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
                            blend(base.blue(), highlight.blue())));
     }
     default: return {};
+  }
+}
+
+bool OfficerListModel::isWatchedRow(int shownRow) const {
+  return !m_watched.empty() && m_watched.contains(m_list.record(listRow(shownRow)));
+}
+
+void OfficerListModel::setWatched(WatchList watched) {
+  if (watched == m_watched) return;
+  m_watched = std::move(watched);
+  if (m_filter.usesWatchList() && m_filter.isValid()) {
+    beginResetModel();
+    refilter();
+    endResetModel();
+  } else if (rowCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMN_COUNT - 1),
+                     {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole, Qt::AccessibleTextRole});
   }
 }
 
@@ -125,7 +182,8 @@ void OfficerListModel::setFilter(const OfficerFilter& filter) {
 
 void OfficerListModel::refilter() {
   m_filtered = m_filter.isValid() && !m_filter.isEmpty();
-  m_shown = m_filtered ? m_filter.matchingRows(m_list.rows()) : std::vector<int>();
+  const auto watched = [this](int row) { return m_watched.contains(m_list.record(row)); };
+  m_shown = m_filtered ? m_filter.matchingRows(m_list.rows(), watched) : std::vector<int>();
 }
 
 int OfficerListModel::listRow(int shownRow) const {

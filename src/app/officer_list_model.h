@@ -6,8 +6,10 @@
 #include "change_marks.h"
 #include "officer_filter.h"
 #include "officer_list.h"
+#include "watch_list.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,14 @@ public:
   void setChangeMarks(ChangeMarks marks);
   const ChangeMarks& changeMarks() const { return m_marks; }
 
+  // Marks the rows of the watched officers (by record): a star before the
+  // name, "관심 장수" as tooltip and accessible description of every cell
+  // and after the name's accessible text. The watch word of the filter
+  // follows the list; a filter that uses it is applied again.
+  void setWatched(WatchList watched);
+  const WatchList& watched() const { return m_watched; }
+  bool isWatchedRow(int shownRow) const;
+
   // The distinct cell texts decoded and kept (for the memory's sake).
   std::size_t decodedTextCount() const { return m_texts.size() + m_previousTexts.size(); }
 
@@ -73,6 +83,8 @@ private:
   const OfficerList& m_list;
   OfficerFilter m_filter;
   ChangeMarks m_marks;
+  WatchList m_watched;
+  QIcon m_watchIcon;
   bool m_filtered = false;
   std::vector<int> m_shown;  // list rows in list order, when filtered
   QStringList m_headers;

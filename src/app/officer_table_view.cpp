@@ -22,7 +22,8 @@ int PrimaryScreenWidth() {
 }
 }  // namespace
 
-OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) : QTableView(parent) {
+OfficerTableView::OfficerTableView(QAbstractItemModel* model, const std::string& widthFile, QWidget* parent)
+    : QTableView(parent) {
   setModel(model);
   // Each cell's text laid out once, not several times a paint.
   setItemDelegate(new CachedTextDelegate(this));
@@ -51,7 +52,7 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, QWidget* parent) :
   columns->setDefaultAlignment(Qt::AlignCenter);
   columns->setMinimumSectionSize(0);
   columns->setSectionResizeMode(QHeaderView::Interactive);
-  const ColumnWidths widths = initialColumnWidths(PrimaryScreenWidth());
+  const ColumnWidths widths = initialColumnWidths(PrimaryScreenWidth(), widthFile);
   for (int k = 0; k < COLUMN_COUNT; ++k) columns->resizeSection(k, widths[k]);
   connect(columns, &QHeaderView::sectionClicked, this, &OfficerTableView::columnClicked);
   new ElidedTextTips(this);
@@ -71,10 +72,10 @@ void OfficerTableView::selectOnly(int row) {
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-ColumnWidths OfficerTableView::initialColumnWidths(int screenWidth) {
+ColumnWidths OfficerTableView::initialColumnWidths(int screenWidth, const std::string& widthFile) {
   ColumnWidths widths = DefaultColumnWidths();
   ApplyScreenRule(widths, screenWidth);
-  LoadColumnWidths(WIDTH_FILE_NAME, widths);
+  LoadColumnWidths(widthFile, widths);
   return widths;
 }
 

@@ -7,6 +7,7 @@
 #include "column_widths.h"
 
 #include <QTableView>
+#include <string>
 
 namespace velo::app {
 
@@ -15,13 +16,14 @@ class OfficerTableView : public QTableView {
 public:
   // Shows `model` (the officer list's 24 columns) and sizes the columns: the
   // defaults, the 1024 rule on the primary screen's width, then the width
-  // file of the current folder.
-  explicit OfficerTableView(QAbstractItemModel* model, QWidget* parent = nullptr);
+  // file `widthFile` (the game folder's).
+  OfficerTableView(QAbstractItemModel* model, const std::string& widthFile, QWidget* parent = nullptr);
 
   // The widths the columns have now.
   ColumnWidths columnWidths() const;
-  // The widths a new view starts with on a screen of the given width.
-  static ColumnWidths initialColumnWidths(int screenWidth);
+  // The widths a new view starts with on a screen of the given width, with
+  // the width file `widthFile`.
+  static ColumnWidths initialColumnWidths(int screenWidth, const std::string& widthFile = WIDTH_FILE_NAME);
 
   // The model rows selected, top to bottom.
   QList<int> selectedRows() const;

@@ -25,6 +25,7 @@ ProfileFile Profile() {
 
 const std::string kGameFolder = "Window/GameFolder";
 const std::string kAutoReload = "Window/AutoReload";
+const std::string kFollowNewest = "Window/FollowNewest";
 const std::string kReopenLastSlot = "Window/ReopenLastSlot";
 const std::string kLastSlot = "Window/LastSlot";
 const std::string kGeometry = "Window/Geometry";
@@ -66,6 +67,13 @@ void setGameFolderBytes(const std::string& folder) {
 
 bool autoReload() { return Flag(kAutoReload, true); }
 void setAutoReload(bool on) { SetFlag(kAutoReload, on); }
+WatchList watchList(const std::string& folder) { return ReadWatchList(Profile(), folder); }
+void setWatchList(const std::string& folder, const WatchList& list) {
+  ChangeProfile([&](ProfileFile& profile) { WriteWatchList(profile, folder, list); });
+}
+
+bool followNewest() { return Flag(kFollowNewest, true); }
+void setFollowNewest(bool on) { SetFlag(kFollowNewest, on); }
 
 bool reopenLastSlot() { return Flag(kReopenLastSlot, false); }
 void setReopenLastSlot(bool on) { SetFlag(kReopenLastSlot, on); }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "watch_list.h"
+
 #include <string>
 
 namespace velo::app::settings {
@@ -23,6 +25,14 @@ void setGameFolderBytes(const std::string& folder);
 // Reload the open save when the game has written it (on unless turned off).
 bool autoReload();
 void setAutoReload(bool on);
+// Open the save the game wrote into another slot of the folder (on unless
+// turned off).
+bool followNewest();
+void setFollowNewest(bool on);
+
+// The officers watched in the game folder `folder` (the file system's bytes).
+WatchList watchList(const std::string& folder);
+void setWatchList(const std::string& folder, const WatchList& list);
 
 // Open the last slot again at start (off unless turned on).
 bool reopenLastSlot();

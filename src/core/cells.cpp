@@ -173,6 +173,24 @@ void SetCodeCell(TextStore& store, int row, int column, const std::array<Cell, N
     store.SetCell(row, column, text(code));
 }
 
+// A cell of the dream, place or growth type column, for a code outside its
+// table or a text a cell cannot hold in place.
+void SetDreamCell(TextStore& store, int row, int dream) {
+  SetCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);
+}
+void SetLocationCell(TextStore& store, int row, int location) {
+  SetCodeCell(store, row, COLUMN_PLACE, TableCells().places, PlaceText, location);
+}
+void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType) {
+  const CodeCells& cells = TableCells();
+  if (cells.allFit && (officer == PRODIGY_A || officer == PRODIGY_B))
+    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.prodigy);
+  else if (cells.allFit && growthType >= 0 && growthType < GROWTH_TYPE_COUNT)
+    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.growthTypes[static_cast<std::size_t>(growthType)]);
+  else
+    store.SetCell(row, COLUMN_GROWTH_TYPE, GrowthTypeText(officer, growthType));
+}
+
 }  // namespace
 
 std::string FormatInt(int value, int width) {
@@ -189,38 +207,6 @@ std::string PadRight(std::string_view text, int width) {
   std::string out(text);
   if (static_cast<int>(out.size()) < width) out.append(static_cast<std::size_t>(width) - out.size(), ' ');
   return out;
-}
-
-void SetStyleNameCell(TextStore& store, int row, std::string_view styleName) { store.SetCell(row, COLUMN_STYLE_NAME, styleName); }
-void SetDreamCell(TextStore& store, int row, int dream) {
-  SetCodeCell(store, row, COLUMN_DREAM, TableCells().dreams, DreamText, dream);
-}
-void SetLocationCell(TextStore& store, int row, int location) {
-  SetCodeCell(store, row, COLUMN_PLACE, TableCells().places, PlaceText, location);
-}
-void SetAgeCell(TextStore& store, int row, int age) { store.SetCell(row, COLUMN_AGE, IntCell(age, 3)); }
-void SetDebutYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_DEBUT_YEAR, IntCell(year, 3)); }
-void SetBirthYearCell(TextStore& store, int row, int year) { store.SetCell(row, COLUMN_BIRTH_YEAR, IntCell(year, 3)); }
-void SetCurAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_CUR_AVERAGE, AverageCell(sum)); }
-void SetCurAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_CUR_ABILITY + ability, IntCell(value, 3));
-}
-void SetMaxAverageCell(TextStore& store, int row, int sum) { store.SetCell(row, COLUMN_MAX_AVERAGE, AverageCell(sum)); }
-void SetMaxAbilityCell(TextStore& store, int row, int ability, int value) {
-  if (ability >= 0 && ability < ABILITY_COUNT) store.SetCell(row, COLUMN_MAX_ABILITY + ability, IntCell(value, 3));
-}
-void SetAmbitionCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_AMBITION, IntCell(value, 2)); }
-void SetLoyaltyCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_LOYALTY, IntCell(value, 2)); }
-void SetBraveryCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_BRAVERY, IntCell(value, 2)); }
-void SetCalmnessCell(TextStore& store, int row, int value) { store.SetCell(row, COLUMN_CALMNESS, IntCell(value, 2)); }
-void SetGrowthTypeCell(TextStore& store, int row, int officer, int growthType) {
-  const CodeCells& cells = TableCells();
-  if (cells.allFit && (officer == PRODIGY_A || officer == PRODIGY_B))
-    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.prodigy);
-  else if (cells.allFit && growthType >= 0 && growthType < GROWTH_TYPE_COUNT)
-    store.SetCell(row, COLUMN_GROWTH_TYPE, cells.growthTypes[static_cast<std::size_t>(growthType)]);
-  else
-    store.SetCell(row, COLUMN_GROWTH_TYPE, GrowthTypeText(officer, growthType));
 }
 
 void AppendOfficerRow(TextStore& store, const OfficerRecord& record, int gameYear) {

@@ -137,7 +137,10 @@ std::string Cp949ToUtf8(std::string_view cp949) {
   return DecodeByUnits(conv, cp949);
 }
 
-bool Utf8ToCp949(std::string_view utf8, std::string& out) {
+namespace {
+
+// The platform's converter; false (out cleared) where it has no form.
+bool EncodeWithConverter(std::string_view utf8, std::string& out) {
   out.clear();
   if (IsAscii(utf8)) {
     out.assign(utf8);
@@ -157,6 +160,8 @@ bool Utf8ToCp949(std::string_view utf8, std::string& out) {
   out = std::move(buf);
   return true;
 }
+
+}  // namespace
 
 std::string_view CutAtNul(const char* field, std::size_t width) {
   const void* nul = std::memchr(field, 0, width);
@@ -202,7 +207,7 @@ bool EncodeByDecoding(std::string_view utf8, std::string& out) {
 }  // namespace
 
 bool EncodeCp949(std::string_view utf8, std::string& out) {
-  return Utf8ToCp949(utf8, out) || EncodeByDecoding(utf8, out);
+  return EncodeWithConverter(utf8, out) || EncodeByDecoding(utf8, out);
 }
 
 std::string ToCp949(std::string_view utf8) {

@@ -13,17 +13,14 @@ namespace velo {
 // becomes U+FFFD and decoding goes on after it. Never fails.
 std::string Cp949ToUtf8(std::string_view cp949);
 
-// Encodes UTF-8 text as code page 949. False (out left empty) when the text
-// is not valid UTF-8 or holds a character that code page 949 lacks.
-bool Utf8ToCp949(std::string_view utf8, std::string& out);
-
 // Text of a fixed-width field: up to its first NUL, or all of it.
 std::string_view CutAtNul(const char* field, std::size_t width);
 
-// Utf8ToCp949, or, where the platform's converter decodes code page 949 but
-// cannot encode it (the WebAssembly C library), the decoder read backwards
-// over every two-byte code: the same conversion, inverted. False (out
-// cleared) for a text that has no code page 949 form.
+// Encodes UTF-8 text as code page 949: with the platform's converter, or,
+// where that decodes code page 949 but cannot encode it (the WebAssembly C
+// library), with the decoder read backwards over every two-byte code: the
+// same conversion, inverted. False (out cleared) when the text is not valid
+// UTF-8 or holds a character that code page 949 lacks.
 bool EncodeCp949(std::string_view utf8, std::string& out);
 
 // Code page 949 bytes of one of the program's own texts, written in UTF-8 in

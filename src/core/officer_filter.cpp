@@ -19,7 +19,8 @@ const char kOfficerFilterHelp[] =
     "수 항목: 나이 등장연도 탄생연도 현재능력 최고능력 야망 의리 용맹 냉정, 범위는 무력=80~90\n"
     "글자 항목은 글자 전체와 같은지 봅니다: 소재=양양, 꿈=왕좌, 성장유형=조숙\n"
     "빈칸으로 나눈 조건은 모두 맞아야 하고, 쉼표는 '또는'입니다: 소재=양양,신야\n"
-    "앞에 -를 붙이면 그 조건에 맞는 장수를 뺍니다: -양양";
+    "앞에 -를 붙이면 그 조건에 맞는 장수를 뺍니다: -양양\n"
+    "@관심은 관심 장수(F8)입니다: @관심, @관심 소재=양양, -@관심";
 
 namespace {
 
@@ -212,6 +213,7 @@ OfficerFilter::OfficerFilter(std::string_view utf8) {
   for (const std::string& condition : SplitConditions(cp949)) {
     if (!parseCondition(condition)) {
       m_conditions.clear();
+      m_usesWatchList = false;
       return;
     }
   }
@@ -242,6 +244,13 @@ bool OfficerFilter::parseCondition(std::string_view text) {
     const std::string_view alternative = text.substr(pos, comma - pos);
     pos = comma + 1;
     if (alternative.empty()) continue;  // "양양," while the next one is typed
+    static const std::string watchWord = ToCp949(kWatchWord);
+    if (alternative == watchWord) {
+      condition.watched = true;
+      condition.empty = false;
+      m_usesWatchList = true;
+      continue;
+    }
 
     const std::size_t opAt = alternative.find_first_of(kOperatorChars);
     if (opAt == std::string_view::npos && lastField == nullptr) {
@@ -376,7 +385,8 @@ void OfficerFilter::Condition::finish() {
 }
 
 // Whether any alternative of `condition` holds for the row.
-bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int row) const {
+bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int row, const RowTest& watched) const {
+  if (condition.watched && watched && watched(row)) return true;
   if (!condition.words.empty()) {
     // Every piece of the cell that starts on a character and is no longer
     // than the longest word is looked up: a word is found inside the cell
@@ -413,19 +423,19 @@ bool OfficerFilter::holds(const Condition& condition, const TextStore& rows, int
   return false;
 }
 
-bool OfficerFilter::matches(const TextStore& rows, int row) const {
+bool OfficerFilter::matches(const TextStore& rows, int row, const RowTest& watched) const {
   if (!isValid()) return true;
   for (const Condition& condition : m_conditions) {
-    if (holds(condition, rows, row) == condition.negated) return false;
+    if (holds(condition, rows, row, watched) == condition.negated) return false;
   }
   return true;
 }
 
-std::vector<int> OfficerFilter::matchingRows(const TextStore& rows) const {
+std::vector<int> OfficerFilter::matchingRows(const TextStore& rows, const RowTest& watched) const {
   std::vector<int> out;
   out.reserve(static_cast<std::size_t>(rows.RowCount()));
   for (int row = 0; row < rows.RowCount(); ++row)
-    if (matches(rows, row)) out.push_back(row);
+    if (matches(rows, row, watched)) out.push_back(row);
   return out;
 }
 

@@ -19,6 +19,10 @@
 //   - A "-" in front of a condition inverts it: "-양양", also with blanks
 //     between ("- 양양"); a second "-" is an error.
 //   - Blanks around an operator or a comma are allowed: "무력 >= 90".
+//   - The word "@관심" (kWatchWord) holds for the watched officers: alone,
+//     with other conditions ("@관심 소재=양양"), as an alternative
+//     ("@관심,양양") or inverted ("-@관심"). No name holds an "@", so it is
+//     never looked for in the texts.
 //
 // A text that breaks these rules gives an invalid filter: error() tells why,
 // and the filter passes every row, so a line half typed never empties the
@@ -28,6 +32,7 @@
 #include "text_store.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +43,8 @@ namespace velo {
 
 // The syntax in a few lines of UTF-8, for tooltips and help pages.
 extern const char kOfficerFilterHelp[];
+// The word that stands for the watched officers, UTF-8.
+inline constexpr char kWatchWord[] = "@관심";
 
 class OfficerFilter {
 public:
@@ -52,10 +59,17 @@ public:
   // Why the text is not a filter, in UTF-8 for a status bar; empty when valid.
   const std::string& error() const { return m_error; }
 
+  // Which rows hold a watched officer, for the watch word; without it no
+  // row does.
+  using RowTest = std::function<bool(int row)>;
+
   // Whether row `row` of `rows` passes. An invalid filter passes every row.
-  bool matches(const TextStore& rows, int row) const;
+  bool matches(const TextStore& rows, int row, const RowTest& watched = {}) const;
   // The indexes of the rows that pass, in the rows' order.
-  std::vector<int> matchingRows(const TextStore& rows) const;
+  std::vector<int> matchingRows(const TextStore& rows, const RowTest& watched = {}) const;
+  // Whether the watch word is in the filter: a change of the watch list
+  // changes which rows pass.
+  bool usesWatchList() const { return m_usesWatchList; }
 
 private:
   enum class Op { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
@@ -76,6 +90,7 @@ private:
   struct Condition {
     bool negated = false;
     bool empty = true;
+    bool watched = false;  // the watch word is one of the alternatives
     std::unordered_set<std::string> words;
     std::size_t longestWord = 0;
     std::unordered_map<int, std::unordered_set<std::string>> equalTexts;    // column -> values
@@ -88,12 +103,13 @@ private:
   };
 
   bool parseCondition(std::string_view cp949);
-  bool holds(const Condition& condition, const TextStore& rows, int row) const;
+  bool holds(const Condition& condition, const TextStore& rows, int row, const RowTest& watched) const;
 
   void fail(std::string_view cp949Term, const char* what);
 
   std::vector<Condition> m_conditions;
   std::string m_error;
+  bool m_usesWatchList = false;
 };
 
 }  // namespace velo

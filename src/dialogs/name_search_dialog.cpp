@@ -1,10 +1,10 @@
 #include "name_search_dialog.h"
 
-#include "codepage.h"
 #include "dialog_support.h"
 #include "messages.h"
 #include "officer_card_dialog.h"
 #include "officer_search.h"
+#include "viewing_session.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -36,14 +36,9 @@ void NameSearchDialog::execute() {
 }
 
 int runNameSearch(const QString& entry, const std::string& path, int year) {
-  // The entry as the save stores names. One without a code page 949 form can
-  // equal no name: a name one byte longer than any stored one stands in for
-  // it, so the table is still searched in full.
-  std::string name;
+  // The entry as the save stores names, as the export searches for it.
   const QByteArray utf8 = entry.toUtf8();
-  if (!Utf8ToCp949(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), name) ||
-      name.find('\0') != std::string::npos)
-    name.assign(SEARCH_NAME_MAX + 1, '?');
+  const std::string name = NameSearchKey(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 
   int matches = 0;
   const int result = FindOfficer(

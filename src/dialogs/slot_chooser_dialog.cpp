@@ -5,9 +5,12 @@
 #include "slots.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace velo::ui {
 namespace {
@@ -25,6 +28,9 @@ QString ButtonText(const QString& text) {
 }  // namespace
 
 SlotChooserDialog::SlotChooserDialog(QWidget* parent)
+    : SlotChooserDialog(QFile::encodeName(QDir::currentPath()).toStdString(), parent) {}
+
+SlotChooserDialog::SlotChooserDialog(const std::string& folder, QWidget* parent)
     : FixedLayoutDialog(fromUtf8("화일 읽기"), QStringLiteral("MS Sans Serif"), 10, 236, 187, parent) {
   QPushButton* firstEnabled = nullptr;
   bool anySlotFile = false;
@@ -34,7 +40,7 @@ SlotChooserDialog::SlotChooserDialog(QWidget* parent)
     button->setAutoDefault(true);
     // Each slot file is opened only for the moment of reading its description.
     // Something there that cannot be read is not an unused slot: it says so.
-    const SlotInfo info = ReadSlot(SlotFileName(slot));
+    const SlotInfo info = ReadSlot((std::filesystem::path(folder) / SlotFileName(slot)).string());
     switch (info.state) {
       case SlotState::Used:
         button->setText(ButtonText(fromCp949(info.description)));
@@ -61,7 +67,7 @@ SlotChooserDialog::SlotChooserDialog(QWidget* parent)
   // selectable for copying; a long path shows its end, where the game's name is.
   auto* folderLabel = new QLabel(fromUtf8("폴더:"), this);
   place(folderLabel, 7, 169, 24, 12);
-  m_folderLine = new QLineEdit(QDir::toNativeSeparators(QDir::currentPath()), this);
+  m_folderLine = new QLineEdit(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder))), this);
   m_folderLine->setReadOnly(true);
   m_folderLine->setCursorPosition(m_folderLine->text().size());
   m_folderLine->setToolTip(m_folderLine->text());

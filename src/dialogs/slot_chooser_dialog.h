@@ -1,4 +1,4 @@
-// The slot chooser: ten buttons, one per slot file of the current folder, and
+// The slot chooser: ten buttons, one per slot file of the game folder, and
 // the folder they come from. A folder without any slot file gets the folder
 // choice instead of ten unused slots.
 #pragma once
@@ -21,8 +21,11 @@ class SlotChooserDialog : public FixedLayoutDialog {
 public:
   static constexpr int ChooseFolder = 2;
 
+  // The slots of the current folder.
   explicit SlotChooserDialog(QWidget* parent = nullptr);
-  // The chosen slot's file name.
+  // The slots of `folder` (the file system's bytes).
+  explicit SlotChooserDialog(const std::string& folder, QWidget* parent = nullptr);
+  // The chosen slot's file name (in the folder read).
   std::string path() const { return m_path; }
   // The button of slot 1..10 (nullptr for another number).
   QPushButton* slotButton(int slot) const;

@@ -180,7 +180,7 @@ private slots:
     });
     QVERIFY(frame.runCommand(Command::ChooseGameFolder));
     QCOMPARE(driver.Handled(), 2);
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(game));
+    QCOMPARE(QFileInfo(frame.gameFolder()), QFileInfo(game));
     QCOMPARE(QFileInfo(chooserFolder), QFileInfo(game));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
     QCOMPARE(QFileInfo(settings::gameFolder()), QFileInfo(game));
@@ -191,11 +191,11 @@ private slots:
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    const QString before = QDir::currentPath();
+    const QString before = frame.gameFolder();
     WindowDriver driver([&](QWidget* w) { PickFolder(w, QString()); });
     QVERIFY(frame.runCommand(Command::ChooseGameFolder));
     QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(frame.gameFolder(), before);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     QVERIFY(frame.isSaveLoaded());
   }
@@ -203,7 +203,7 @@ private slots:
   void aFolderThatCannotBeEnteredSaysSo() {
     LoadedWindow window({.farewell = false});
     QVERIFY(window.Ready());
-    const QString before = QDir::currentPath();
+    const QString before = window.frame.gameFolder();
     QStringList texts;
     WindowDriver driver([&](QWidget* w) {
       if (auto* box = qobject_cast<QMessageBox*>(w)) texts << box->text();
@@ -212,7 +212,7 @@ private slots:
     QVERIFY(!window.frame.setGameFolder(window.folder.FilePath(QStringLiteral("missing"))));
     QCOMPARE(texts.size(), 1);
     QVERIFY(texts[0].startsWith(U("폴더를 열 수 없습니다: ")));
-    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(window.frame.gameFolder(), before);
     QVERIFY(settings::gameFolder().isEmpty());
   }
 
@@ -273,7 +273,9 @@ private slots:
     WindowDriver unexpected([](QWidget* w) { QFAIL(qPrintable(velo::test::ClassName(w))); });
     QVERIFY(app.start(QString()));
     app.mainWindow()->setShowFarewell(false);
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(expected == QLatin1String("game") ? game : start));
+    QCOMPARE(QFileInfo(app.mainWindow()->gameFolder()), QFileInfo(expected == QLatin1String("game") ? game : start));
+    // The game folder is the window's: the process stays where it started.
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(start));
   }
 
   // The last slot comes back at start only when asked for.
@@ -385,6 +387,9 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     frame.saveWatcher()->setSettleTime(100);
+    // Following the newest save opens another slot's save by itself (see the
+    // follow test); turned off, only the slot shown is read again.
+    frame.setFollowNewest(false);
     QSignalSpy reloads(frame.view()->model(), &QAbstractItemModel::modelReset);
     ReplaceByRename(window.folder, 2, velo::test::SlotSave(5));
     QTest::qWait(600);
@@ -574,7 +579,8 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerTableView* view = frame.view();
     QMenu* menu = frame.rowMenu();
-    QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows)}));
+    QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows),
+                                               frame.action(Command::ToggleWatch)}));
     const QPoint at = CellCenter(view, 2);
     QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(view->viewport(), &byMouse);
@@ -702,6 +708,8 @@ private slots:
     QVERIFY(frame.runCommand(Command::ToggleStatusBar));
     QVERIFY(frame.runCommand(Command::ToggleAutoReload));
     QVERIFY(frame.runCommand(Command::ToggleReopenLastSlot));
+    QVERIFY(frame.runCommand(Command::ToggleFollowNewest));
+    QVERIFY(!settings::followNewest());
     QVERIFY(!settings::toolBarVisible());
     QVERIFY(!settings::statusBarVisible());
     QVERIFY(!settings::autoReload());
@@ -718,6 +726,7 @@ private slots:
     QVERIFY(!next.action(Command::ToggleToolBar)->isChecked());
     QVERIFY(!next.action(Command::ToggleAutoReload)->isChecked());
     QVERIFY(next.action(Command::ToggleReopenLastSlot)->isChecked());
+    QVERIFY(!next.action(Command::ToggleFollowNewest)->isChecked());
   }
 
   void geometryIsRememberedAndFitsTheScreen() {

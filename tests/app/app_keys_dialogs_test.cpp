@@ -286,7 +286,7 @@ private slots:
     frame->setShowFarewell(false);
     QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
     const QString folder = expected == QLatin1String("game") ? game : start;
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder));
+    QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(folder));
     QVERIFY(frame->runCommand(Command::Open));
     QCOMPARE(QFileInfo(chooserFolder), QFileInfo(QDir::toNativeSeparators(folder)));
   }

@@ -6,6 +6,7 @@
 
 #include "save_watcher.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -157,6 +158,50 @@ private slots:
     QVERIFY(frame.windowTitle().startsWith(QStringLiteral("Saveda01(203")));
     QTest::keyClick(frame.view(), Qt::Key_F5);
     QCOMPARE(frame.model()->rowCount(), 3);
+  }
+
+  // The game folder removed and made again (a reinstall, a sync tool) while
+  // the process's current folder is the removed one: the watcher finds the
+  // folder again, the game's next save of the slot shown is read, Reload
+  // reads it, and the width file is written into the folder made again.
+  void gameFolderRemovedAndMadeAgain() {
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Active,
+                         .farewell = false, .openSlot = 1});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    frame.saveWatcher()->setSettleTime(100);
+    const QString game = window.folder.Path();
+    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(game));
+
+    QSignalSpy missing(frame.saveWatcher(), &SaveWatcher::folderMissingChanged);
+    QVERIFY(QDir(game).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(frame.saveWatcher()->isFolderMissing(), 20000);
+    QVERIFY(QDir().mkpath(game));
+    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    SaveBuilder later = velo::test::SlotSave(1);
+    later.Officer(99).Name("위", "연").Status(2);
+    window.folder.WriteSlot(1, later);
+    QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
+    QVERIFY(!frame.saveWatcher()->isFolderMissing());
+    QCOMPARE(frame.model()->rowCount(), 2);
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
+    QVERIFY(frame.statusBar()->currentMessage().startsWith(U("게임이 저장한 화일을 다시 읽었습니다 (")));
+
+    // Reload by hand and Next read the folder made again.
+    window.folder.WriteSlot(2, velo::test::SlotSave(2));
+    QTest::keyClick(frame.view(), Qt::Key_F5);
+    QCOMPARE(frame.model()->rowCount(), 2);
+    QVERIFY(frame.runCommand(Command::OpenNext));
+    QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
+
+    // The width file goes where it belongs on exit.
+    frame.view()->horizontalHeader()->resizeSection(0, 77);
+    frame.close();
+    QFile widths(QDir(game).filePath(QString::fromLatin1(WIDTH_FILE_NAME)));
+    QVERIFY(widths.open(QIODevice::ReadOnly));
+    const QByteArray bytes = widths.readAll();
+    QCOMPARE(bytes.size(), 24);
+    QCOMPARE(static_cast<unsigned char>(bytes[0]), 77u);
   }
 
 private:

@@ -172,9 +172,9 @@ private slots:
          U("다시읽기(&Reload) \tCtrl+R"), U("다음화일(&Next)\tCtrl+N"), QString(), U("목록 내보내기(&Export)..."),
          QString(), U("종료(e&Xit)\tCtrl+X")},
         {U("&Toolbar"), U("&Status Bar"), QString(), U("자동 다시읽기(&Auto Reload)"),
-         U("시작할 때 마지막 화일 열기(&Last File)")},
+         U("새 세이브 따라가기(&Follow)"), U("시작할 때 마지막 화일 열기(&Last File)")},
         {U("탐색(&Search)\tCtrl+S"), U("질문 / 답(&Quiz)\tCtrl+Q"), U("보물도감(&Item)\tCtrl+I"), QString(),
-         U("장수 거르기(&Filter)\tCtrl+F"), U("바뀐 장수(&Changes)...\tCtrl+D")},
+         U("장수 거르기(&Filter)\tCtrl+F"), U("바뀐 장수(&Changes)...\tCtrl+D"), U("관심 장수(&Watch)\tF8")},
         {U("Ver1104++에 대하여")},
     };
     constexpr int kSeparator = -1;
@@ -183,9 +183,9 @@ private slots:
          int(Command::Reload), int(Command::OpenNext), kSeparator, int(Command::ExportList), kSeparator,
          int(Command::Exit)},
         {int(Command::ToggleToolBar), int(Command::ToggleStatusBar), kSeparator, int(Command::ToggleAutoReload),
-         int(Command::ToggleReopenLastSlot)},
+         int(Command::ToggleFollowNewest), int(Command::ToggleReopenLastSlot)},
         {int(Command::ShowSearchFromMenu), int(Command::ShowQuizFromMenu), int(Command::ShowTreasuresFromMenu),
-         kSeparator, int(Command::FocusFilter), int(Command::ShowChanges)},
+         kSeparator, int(Command::FocusFilter), int(Command::ShowChanges), int(Command::ToggleWatch)},
         {int(Command::ShowAbout)},
     };
     for (int p = 0; p < 4; ++p) {
@@ -581,7 +581,7 @@ private slots:
     QCOMPARE(frame->isSaveLoaded(), true);
     QVERIFY(frame->isCommandEnabled(Command::OpenNext));
     QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(gameFolder));
+    QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(gameFolder));
     QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
 
     // Next steps to the following slot of the same folder.
@@ -625,7 +625,7 @@ private slots:
     QCOMPARE(frame->isSaveLoaded(), false);
     QVERIFY(!frame->isCommandEnabled(Command::Reload));
     QCOMPARE(RecentFiles(), recentBefore);
-    QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(folder.Path()));
+    QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(folder.Path()));
   }
 
   void commandLineFileMissing_data() {

@@ -34,7 +34,7 @@ namespace {
 
 std::string K(const char* utf8) {
   std::string out;
-  Utf8ToCp949(utf8, out);
+  EncodeCp949(utf8, out);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include "case_names.h"
 #include "cli.h"
 #include "layout.h"
+#include "run_export.h"
 #include "save_builder.h"
 
 #include <gtest/gtest.h>
@@ -20,29 +21,9 @@ namespace velo::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ExportRun;
+using test::RunCli;
 using velo::test::SaveBuilder;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Parses the command line as main does and runs the export.
-Outcome RunCli(std::vector<std::string> args) {
-  std::vector<std::string> all = {"findvelo"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const Invocation inv = ParseArgs(static_cast<int>(all.size()), argv.data());
-  std::ostringstream out, err;
-  Outcome run;
-  run.status = RunExport(inv, out, err, 5);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 // Two listed officers (가나 in 낙양, 조운 in 장안), one found (마초, 일반) and
 // one undiscovered officer in the range the list skips.
@@ -89,7 +70,7 @@ class ChangeCases : public ChangesExportTest, public ::testing::WithParamInterfa
 
 TEST_P(ChangeCases, WritesTheChangesInRecordOrder) {
   WriteSaves(GetParam().editNewer);
-  const Outcome run = RunCli({"--changes", m_old, m_new, "--csv"});
+  const ExportRun run = RunCli({"--changes", m_old, m_new, "--csv"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, kHeaderCsv + GetParam().records);
@@ -116,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "등장,마초,맹기,미발견,,천수\r\n"},
         ChangeCase{"FormulaInATextIsGuarded", [](SaveBuilder& s) { s.Officer(1).StyleName("=1+1").Location(16); },
                    "이동,조운,'=1+1,미발견,장안,낙양\r\n"}),
-    test::ByNameField());
+    velo::test::ByNameField());
 
 TEST_F(ChangesExportTest, JsonHasOneObjectPerChangeWithTheRecordAsANumber) {
   WriteSaves([](SaveBuilder& s) {
     s.Officer(1).Location(16).StyleName("a\"b");
     s.Officer(2).Status(2);
   });
-  const Outcome run = RunCli({"--changes", m_old, m_new, "--json"});
+  const ExportRun run = RunCli({"--changes", m_old, m_new, "--json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
@@ -137,14 +118,14 @@ TEST_F(ChangesExportTest, JsonHasOneObjectPerChangeWithTheRecordAsANumber) {
 
 TEST_F(ChangesExportTest, JsonOfNoChangeIsAnEmptyList) {
   WriteSaves([](SaveBuilder&) {});
-  const Outcome run = RunCli({"--changes", m_old, m_new, "--json"});
+  const ExportRun run = RunCli({"--changes", m_old, m_new, "--json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "{\"changes\": []}\n");
 }
 
 TEST_F(ChangesExportTest, TableHasTheHeaderARuleAndTheRows) {
   WriteSaves([](SaveBuilder& s) { s.Officer(0).Status(5).Name("가", "\x1b[2J"); });
-  const Outcome run = RunCli({"--changes", m_old, m_new});
+  const ExportRun run = RunCli({"--changes", m_old, m_new});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   // The name as NEW holds it, its escape byte shown as U+FFFD.
@@ -165,7 +146,7 @@ TEST_F(ChangesExportTest, ShortNewerSaveIsComparedAsFarAsItGoesAndFlagged) {
   static_assert(cut == 98366);
   newer.Truncate(cut).Write(m_new);
 
-  const Outcome json = RunCli({"--changes", m_old, m_new, "--json"});
+  const ExportRun json = RunCli({"--changes", m_old, m_new, "--json"});
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(json.err, "findvelo: " + m_new + ": 세이브화일이 완전하지 않습니다 (540,126 바이트 중 98,366 바이트)\n");
   EXPECT_NE(json.out.find("\"record\": 0"), std::string::npos) << json.out;
@@ -173,7 +154,7 @@ TEST_F(ChangesExportTest, ShortNewerSaveIsComparedAsFarAsItGoesAndFlagged) {
   EXPECT_EQ(json.out.substr(json.out.size() - 24), "\n], \"incomplete\": true}\n") << json.out;
 
   // The other formats keep their output; the warning goes to the error output.
-  const Outcome csv = RunCli({"--changes", m_old, m_new, "--csv"});
+  const ExportRun csv = RunCli({"--changes", m_old, m_new, "--csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.err, json.err);
   EXPECT_EQ(csv.out.find("incomplete"), std::string::npos);
@@ -182,7 +163,7 @@ TEST_F(ChangesExportTest, ShortNewerSaveIsComparedAsFarAsItGoesAndFlagged) {
 TEST_F(ChangesExportTest, EmptyOlderSaveIsFlaggedWithNothingCompared) {
   OlderSave().Write(m_new);
   SaveBuilder().Truncate(0).Write(m_old);
-  const Outcome run = RunCli({"--changes", m_old, m_new, "--json"});
+  const ExportRun run = RunCli({"--changes", m_old, m_new, "--json"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "{\"changes\": [], \"incomplete\": true}\n");
   EXPECT_EQ(run.err, "findvelo: " + m_old + ": 세이브화일이 완전하지 않습니다 (540,126 바이트 중 0 바이트)\n");
@@ -193,6 +174,9 @@ struct FailCase {
   std::vector<std::string> args;  // OLD and NEW stand for the two saves, MISSING for no file
   std::string err;                // the whole error output; OLD, NEW and MISSING replaced
 };
+
+// A usage error ends as the program ends it, with the pointer to --help.
+constexpr char kTryHelp[] = "Try 'findvelo --help'.\n";
 
 class FailCases : public ChangesExportTest, public ::testing::WithParamInterface<FailCase> {};
 
@@ -209,7 +193,7 @@ TEST_P(FailCases, ExitTwoWithTheMessage) {
   };
   std::vector<std::string> args;
   for (const std::string& arg : GetParam().args) args.push_back(expand(arg));
-  const Outcome run = RunCli(args);
+  const ExportRun run = RunCli(args);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, expand(GetParam().err));
@@ -224,15 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"FolderAsOld", {"--changes", "FOLDER", "NEW", "--csv"},
                  "findvelo: FOLDER: 화일을 읽을수가 없습니다.\n"},
         FailCase{"MissingNew", {"--changes", "OLD", "--json"},
-                 "findvelo: --changes needs a newer save file after 'OLD'\n"},
-        FailCase{"MissingBoth", {"--changes"}, "findvelo: --changes needs an older and a newer save file\n"},
+                 std::string("findvelo: --changes needs a newer save file after 'OLD'\n") + kTryHelp},
+        FailCase{"MissingBoth", {"--changes"},
+                 std::string("findvelo: --changes needs an older and a newer save file\n") + kTryHelp},
         FailCase{"ThirdFile", {"--changes", "OLD", "NEW", "NEW"},
-                 "findvelo: --changes compares two save files; 'NEW' is one too many\n"},
+                 std::string("findvelo: --changes compares two save files; 'NEW' is one too many\n") + kTryHelp},
         FailCase{"WithSort", {"--changes", "OLD", "NEW", "--sort", "3"},
-                 "findvelo: --sort goes with --list, not with --changes\n"},
+                 std::string("findvelo: --sort goes with --list, not with --changes\n") + kTryHelp},
         FailCase{"WithAnotherMode", {"--list", "OLD", "--changes", "NEW"},
-                 "findvelo: --list and --changes cannot be given together\n"}),
-    test::ByNameField());
+                 std::string("findvelo: --list and --changes cannot be given together\n") + kTryHelp}),
+    velo::test::ByNameField());
 
 }  // namespace
 }  // namespace velo::cli

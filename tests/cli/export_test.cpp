@@ -6,6 +6,7 @@
 
 #include "officer_list.h"
 #include "codepage.h"
+#include "run_export.h"
 #include "save_builder.h"
 
 #include <gtest/gtest.h>
@@ -22,31 +23,12 @@ namespace velo::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CsvNames;
+using test::ExportRun;
+using test::RunCli;
 using velo::test::SaveBuilder;
 
 constexpr char kFffd[] = "\xEF\xBF\xBD";
-
-struct Output {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Parses the command line as main does and runs the export with a fixed D-Day.
-Output RunCli(std::vector<std::string> args, int dday = -1) {
-  std::vector<std::string> all = {"findvelo"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const Invocation inv = ParseArgs(static_cast<int>(all.size()), argv.data());
-  std::ostringstream out, err;
-  Output result;
-  result.status = RunExport(inv, out, err, dday);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
 
 std::vector<std::string> Lines(const std::string& text, const std::string& end = "\n") {
   std::vector<std::string> lines;
@@ -55,15 +37,6 @@ std::vector<std::string> Lines(const std::string& text, const std::string& end =
     lines.push_back(text.substr(start, pos - start));
   }
   return lines;
-}
-
-// Names in the first CSV field of each record after the header (names
-// without commas or quotes).
-std::vector<std::string> CsvNames(const std::string& csv) {
-  std::vector<std::string> names;
-  const std::vector<std::string> records = Lines(csv, "\r\n");
-  for (std::size_t i = 1; i < records.size(); ++i) names.push_back(records[i].substr(0, records[i].find(',')));
-  return names;
 }
 
 // Two listed officers with every column set, one officer that is not
@@ -106,7 +79,7 @@ protected:
 
 TEST_F(ExportTest, ListJsonIsExact) {
   const std::string path = Write(SmallSave());
-  const Output r = RunCli({"--list", path, "--json"});
+  const ExportRun r = RunCli({"--list", path, "--json"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -124,17 +97,17 @@ TEST_F(ExportTest, ListOfASaveWithNobodyUndiscovered) {
   SaveBuilder save;
   save.Officer(0).Name("가", "나").Status(0);
   const std::string path = Write(save);
-  const Output json = RunCli({"--list", path, "--json"});
+  const ExportRun json = RunCli({"--list", path, "--json"});
   EXPECT_EQ(json.status, 0);
   EXPECT_NE(json.out.find("\"성장유형\"], \"rows\": []}\n"), std::string::npos) << json.out;
-  const Output table = RunCli({"--list", path});
+  const ExportRun table = RunCli({"--list", path});
   EXPECT_EQ(Lines(table.out).size(), 2u);  // the header and its rule
 }
 
 TEST_F(ExportTest, ListCsvHasAHeaderAndQuotesWhatNeedsIt) {
   SaveBuilder save = SmallSave();
   save.Officer(3).RawName("a,b\"c").StyleName(" x").Status(2);
-  const Output r = RunCli({"--list", Write(save), "--csv"});
+  const ExportRun r = RunCli({"--list", Write(save), "--csv"});
   ASSERT_EQ(r.status, 0);
   const std::vector<std::string> records = Lines(r.out, "\r\n");
   ASSERT_EQ(records.size(), 4u);
@@ -157,7 +130,7 @@ TEST_F(ExportTest, CsvCellsNeverStartAFormula) {
   save.Treasure(0, "=HYPER()", 3).Treasure(1, "-", 0xFFFF);
   const std::string path = Write(save);
 
-  const Output list = RunCli({"--list", path, "--csv"});
+  const ExportRun list = RunCli({"--list", path, "--csv"});
   ASSERT_EQ(list.status, 0);
   const std::vector<std::string> records = Lines(list.out, "\r\n");
   ASSERT_EQ(records.size(), 6u);
@@ -165,14 +138,14 @@ TEST_F(ExportTest, CsvCellsNeverStartAFormula) {
   EXPECT_EQ(records[4].substr(0, 12), "'+cmd,'-2+3,");
   EXPECT_EQ(records[5].substr(0, 10), "'\tx,\"'\rx\",");
 
-  const Output treasures = RunCli({"--treasures", path, "--csv"});
+  const ExportRun treasures = RunCli({"--treasures", path, "--csv"});
   ASSERT_EQ(treasures.status, 0);
   const std::vector<std::string> rows = Lines(treasures.out, "\r\n");
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[1].substr(0, 10), "'=HYPER(),");
   EXPECT_EQ(rows[2].substr(0, 3), "'-,");
 
-  const Output card = RunCli({"--find", "=1+2", path, "--csv"}, -12);
+  const ExportRun card = RunCli({"--find", "=1+2", path, "--csv"}, -12);
   ASSERT_EQ(card.status, 0);
   EXPECT_NE(card.out.find(",'=1+2(@A1:"), std::string::npos) << card.out;
   EXPECT_EQ(card.out.find(",=1+2"), std::string::npos) << card.out;
@@ -182,7 +155,7 @@ TEST_F(ExportTest, CsvCellsNeverStartAFormula) {
 TEST_F(ExportTest, CsvNegativeNumbersStayNumbers) {
   SaveBuilder save;
   save.Officer(0).Name("가", "나").Status(2).BirthYear(170).Cur({-3, -45, 0, 5, -100}).Max({-1, 2, 3, 4, 5});
-  const Output list = RunCli({"--list", Write(save), "--csv"});
+  const ExportRun list = RunCli({"--list", Write(save), "--csv"});
   ASSERT_EQ(list.status, 0);
   const std::vector<std::string> records = Lines(list.out, "\r\n");
   ASSERT_EQ(records.size(), 2u);
@@ -193,7 +166,7 @@ TEST_F(ExportTest, CsvNegativeNumbersStayNumbers) {
 TEST_F(ExportTest, ListTableAlignsColumnsByDisplayWidth) {
   SaveBuilder save = SmallSave();
   save.Officer(3).RawName("ab").Status(2).Location(46).BirthYear(100);  // a narrow name, place 흉노, age 91
-  const Output r = RunCli({"--list", Write(save)});
+  const ExportRun r = RunCli({"--list", Write(save)});
   ASSERT_EQ(r.status, 0);
   const std::vector<std::string> lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 5u);
@@ -245,7 +218,7 @@ TEST_P(SortTest, EachSortIsOneHeaderClickInTheOrderGiven) {
     args.push_back("--sort");
     args.push_back(std::to_string(c));
   }
-  const Output r = RunCli(args);
+  const ExportRun r = RunCli(args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(CsvNames(r.out), GetParam().names);
 }
@@ -282,7 +255,7 @@ TEST_F(ExportTest, SortsMatchClickingTheLoadedList) {
     }
     std::vector<std::string> args = {"--json", "--list", path};
     for (const int c : clicks) args.insert(args.end(), {"--sort", std::to_string(c)});
-    const Output r = RunCli(args);
+    const ExportRun r = RunCli(args);
     ASSERT_EQ(r.status, 0);
     const std::size_t rowsStart = r.out.find("\"rows\": [\n") + 10;
     EXPECT_EQ(r.out.substr(rowsStart), expected + "]}\n");
@@ -294,11 +267,11 @@ TEST_F(ExportTest, BytesThatAreNotCodePage949BecomeReplacementCharacters) {
   save.Officer(0).RawName("\xB0\xA1\xFF\xB3\xAA").Status(2);  // 가, a stray 0xFF, 나
   save.Officer(1).RawName("a\x1B[2Jb").Status(2);           // an escape sequence in a name
   const std::string path = Write(save);
-  const Output json = RunCli({"--list", path, "--json"});
+  const ExportRun json = RunCli({"--list", path, "--json"});
   ASSERT_EQ(json.status, 0);
   EXPECT_NE(json.out.find(std::string("[\"가") + kFffd + "나\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("[\"a\\u001b[2Jb\""), std::string::npos) << json.out;
-  const Output table = RunCli({"--list", path});
+  const ExportRun table = RunCli({"--list", path});
   EXPECT_EQ(table.out.find('\x1B'), std::string::npos);
   EXPECT_NE(table.out.find(std::string("a") + kFffd + "[2Jb"), std::string::npos);
 }
@@ -314,7 +287,7 @@ TEST_F(ExportTest, TreasuresInEachFormat) {
   save.Treasure(4, "a,\"b\"", 0xFFFF);
   const std::string path = Write(save);
 
-  const Output json = RunCli({"--treasures", path, "--json"});
+  const ExportRun json = RunCli({"--treasures", path, "--json"});
   ASSERT_EQ(json.status, 0);
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), 38u);  // columns line, 36 rows, the end
@@ -327,14 +300,14 @@ TEST_F(ExportTest, TreasuresInEachFormat) {
   EXPECT_EQ(lines[36], R"x(  ["", "미발견"])x");
   EXPECT_EQ(lines[37], "]}");
 
-  const Output csv = RunCli({"--treasures", path, "--csv"});
+  const ExportRun csv = RunCli({"--treasures", path, "--csv"});
   const std::vector<std::string> records = Lines(csv.out, "\r\n");
   ASSERT_EQ(records.size(), 37u);
   EXPECT_EQ(records[0], "아이템,소재(소유자)");
   EXPECT_EQ(records[2], "의천검,업  (가나:다라)");
   EXPECT_EQ(records[5], "\"a,\"\"b\"\"\",미발견");
 
-  const Output table = RunCli({"--treasures", path});
+  const ExportRun table = RunCli({"--treasures", path});
   const std::vector<std::string> rows = Lines(table.out);
   ASSERT_EQ(rows.size(), 38u);  // header, rule, 36 rows
   EXPECT_EQ(rows[0], "아이템  소재(소유자)");
@@ -346,7 +319,7 @@ TEST_F(ExportTest, TreasuresInEachFormat) {
 
 TEST_F(ExportTest, FindJsonIsExact) {
   const std::string path = Write(SmallSave());
-  const Output r = RunCli({"--find", "가나", path, "--json"}, 792);
+  const ExportRun r = RunCli({"--find", "가나", path, "--json"}, 792);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -364,7 +337,7 @@ TEST_F(ExportTest, FindShowsEveryMatchInRecordOrderWhateverItsStatus) {
   SaveBuilder save = SmallSave();
   save.Officer(600).Name("마", "바").Status(0).StyleName("사");
   const std::string path = Write(save);
-  const Output r = RunCli({"--find", "마바", path, "--csv"});
+  const ExportRun r = RunCli({"--find", "마바", path, "--csv"});
   EXPECT_EQ(r.status, 0);
   const std::vector<std::string> records = Lines(r.out, "\r\n");
   ASSERT_EQ(records.size(), 3u);
@@ -379,7 +352,7 @@ TEST_F(ExportTest, FindShowsEveryMatchInRecordOrderWhateverItsStatus) {
 }
 
 TEST_F(ExportTest, FindTableIsALabelledCard) {
-  const Output r = RunCli({"--find", "가나", Write(SmallSave())}, 0);
+  const ExportRun r = RunCli({"--find", "가나", Write(SmallSave())}, 0);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "가나(다라:미발견)\n"
@@ -404,7 +377,7 @@ struct DDayCase {
 class FindDDayTest : public ExportTest, public ::testing::WithParamInterface<DDayCase> {};
 
 TEST_P(FindDDayTest, FollowsTheDDayTextRule) {
-  const Output r = RunCli({"--find", "가나", Write(SmallSave()), "--json"}, GetParam().dday);
+  const ExportRun r = RunCli({"--find", "가나", Write(SmallSave()), "--json"}, GetParam().dday);
   EXPECT_NE(r.out.find("{\"DDay\": \"" + GetParam().text + "\", "), std::string::npos) << r.out;
 }
 
@@ -430,7 +403,7 @@ TEST_P(FindNothingTest, ExitsWithOneAndSaysSo) {
   save.Officer(30).Name("가나다", "라마바").Status(2);  // twelve bytes: 가나다라마바
   std::vector<std::string> args = {"--find", GetParam().name, Write(save)};
   if (!GetParam().format.empty()) args.push_back(GetParam().format);
-  const Output r = RunCli(args);
+  const ExportRun r = RunCli(args);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, GetParam().out);
   // The entry is echoed with control characters and stray bytes as U+FFFD.
@@ -464,7 +437,7 @@ TEST_F(ExportTest, FindAnEmptyNameMatchesNobody) {
   SaveBuilder save;
   for (int i = 0; i < 650; ++i) save.Officer(i).Name("가", "나");
   save.Officer(3).Name("", "");
-  const Output r = RunCli({"--find", "", Write(save), "--csv"});
+  const ExportRun r = RunCli({"--find", "", Write(save), "--csv"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Lines(r.out, "\r\n").size(), 1u);  // the header alone
 }
@@ -472,7 +445,7 @@ TEST_F(ExportTest, FindAnEmptyNameMatchesNobody) {
 // ---------------------------------------------------------------- quiz
 
 TEST(QuizExport, InEachFormat) {
-  const Output json = RunCli({"--quiz", "--json"});
+  const ExportRun json = RunCli({"--quiz", "--json"});
   EXPECT_EQ(json.status, 0);
   const std::vector<std::string> lines = Lines(json.out);
   ASSERT_EQ(lines.size(), 32u);
@@ -482,13 +455,13 @@ TEST(QuizExport, InEachFormat) {
   EXPECT_EQ(lines[30], R"x(  ["ㅇㅇㅇ님이 배하에 전한의 공신을 얻는다면 누구를 선택하겠는가?", "용무의 한신", "정략의 장량", "정사의 소하"])x");
   EXPECT_EQ(lines[31], "]}");
 
-  const Output csv = RunCli({"--quiz", "--csv"});
+  const ExportRun csv = RunCli({"--quiz", "--csv"});
   const std::vector<std::string> records = Lines(csv.out, "\r\n");
   ASSERT_EQ(records.size(), 31u);
   EXPECT_EQ(records[0], "질문,\"패권, 정복, 출세\",\"왕좌, 대의, 재간\",\"할거, 유지, 안전\"");
   EXPECT_EQ(records[19], "외교사절에 있어 가장 중요하다고 생각되는 것은?,\"용태, 용모\",성실함,\"지식, 변론\"");
 
-  const Output table = RunCli({"--quiz"});
+  const ExportRun table = RunCli({"--quiz"});
   const std::vector<std::string> rows = Lines(table.out);
   ASSERT_EQ(rows.size(), 32u);
   EXPECT_EQ(rows[0].substr(0, 6), "질문");
@@ -515,7 +488,7 @@ TEST_P(UnreadableTest, ExitsWithTwoAndTheSystemsMessage) {
     args.insert(args.end(), GetParam().extra.begin(), GetParam().extra.end());
     args.push_back(path);
     args.push_back("--json");
-    const Output r = RunCli(args);
+    const ExportRun r = RunCli(args);
     EXPECT_EQ(r.status, 2) << path;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "findvelo: " + path + ": " + GetParam().text + "\n");
@@ -534,7 +507,7 @@ TEST_F(ExportTest, AShortFileIsReadAsFarAsItGoes) {
   SaveBuilder save = SmallSave();
   save.Truncate(97616 + 650 + 30);  // the first record and the second one's name
   const std::string path = Write(save);
-  const Output list = RunCli({"--list", path, "--csv"});
+  const ExportRun list = RunCli({"--list", path, "--csv"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(CsvNames(list.out), std::vector<std::string>{"가나"});
   EXPECT_EQ(RunCli({"--treasures", path, "--json"}).status, 0);

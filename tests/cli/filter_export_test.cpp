@@ -2,6 +2,7 @@
 // the sorts, in every format; a line that is not a filter is a usage error.
 #include "case_names.h"
 #include "cli.h"
+#include "run_export.h"
 #include "save_builder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ namespace velo::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CsvNames;
+using test::ExportRun;
+using test::RunCli;
 using velo::test::SaveBuilder;
 
 // Four listed officers: names, places (code 0 양양 is not used here) and
@@ -30,44 +34,6 @@ SaveBuilder FourOfficers() {
   save.Officer(3).Name("하", "늘").Status(2).Location(2).Cur({50, 10, 50, 50, 50}).Max({60, 20, 60, 60, 60});
   save.Officer(4).Name("숨", "음").Status(5);  // not listed
   return save;
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunCli(std::vector<std::string> args) {
-  std::vector<std::string> all = {"findvelo"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const Invocation inv = ParseArgs(static_cast<int>(all.size()), argv.data());
-  Outcome run;
-  std::ostringstream out, err;
-  if (inv.mode == Mode::UsageError) {
-    run.status = 2;
-    run.err = UsageErrorText(inv);
-    return run;
-  }
-  run.status = RunExport(inv, out, err, 5);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
-
-// The names (first CSV field) of the records after the header.
-std::vector<std::string> CsvNames(const std::string& csv) {
-  std::vector<std::string> names;
-  std::size_t start = csv.find("\r\n");
-  while (start != std::string::npos && start + 2 < csv.size()) {
-    start += 2;
-    names.push_back(csv.substr(start, csv.find(',', start) - start));
-    start = csv.find("\r\n", start);
-  }
-  return names;
 }
 
 class FilterExportTest : public ::testing::Test {
@@ -95,7 +61,7 @@ class FilterCases : public FilterExportTest, public ::testing::WithParamInterfac
 TEST_P(FilterCases, WritesTheRowsTheFilterLineShows) {
   std::vector<std::string> args = {"--list", m_path, "--csv"};
   args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
-  const Outcome run = RunCli(args);
+  const ExportRun run = RunCli(args);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(CsvNames(run.out), GetParam().names);
@@ -117,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"AfterOneSortInItsOrder", {"--sort", "9", "--filter", "무력>=60"}, {"가나", "마초", "조운"}},
         FilterCase{"AfterTwoSorts", {"--filter", "무력>=60", "--sort", "9", "--sort", "9"}, {"조운", "마초", "가나"}},
         FilterCase{"NobodyMatches", {"--filter", "무력>100"}, {}}),
-    test::ByNameField());
+    velo::test::ByNameField());
 
 TEST_F(FilterExportTest, NobodyMatchingStillWritesTheHeaderInEveryFormat) {
-  const Outcome json = RunCli({"--list", m_path, "--json", "--filter", "무력>100"});
+  const ExportRun json = RunCli({"--list", m_path, "--json", "--filter", "무력>100"});
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(json.out.find("\"rows\": []}\n"), json.out.size() - 12) << json.out;
-  const Outcome table = RunCli({"--list", m_path, "--filter", "무력>100"});
+  const ExportRun table = RunCli({"--list", m_path, "--filter", "무력>100"});
   EXPECT_EQ(table.status, 0);
   EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 2) << table.out;  // header and rule
 }
@@ -140,7 +106,7 @@ TEST_P(BadFilterCases, IsAUsageErrorWithTheReason) {
   std::vector<std::string> args = GetParam().args;
   for (std::string& a : args)
     if (a == "FILE") a = m_path;
-  const Outcome run = RunCli(args);
+  const ExportRun run = RunCli(args);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
@@ -157,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFilterCase{"GivenTwice", {"--list", "FILE", "--filter", "a", "--filter", "b"}, "more than once"},
         BadFilterCase{"WithTreasures", {"--treasures", "FILE", "--filter", "a"}, "--filter goes with --list"},
         BadFilterCase{"WithoutExport", {"--filter", "a"}, "--filter goes with --list"}),
-    test::ByNameField());
+    velo::test::ByNameField());
 
 }  // namespace
 }  // namespace velo::cli

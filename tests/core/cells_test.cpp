@@ -2,8 +2,6 @@
 #include "cells.h"
 
 #include "case_names.h"
-#include "officer_list.h"
-#include "save_file.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -70,75 +68,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadRightTest,
                                            PadCase{"SixBytesStay", "양평양", "양평양"}),
                          ByNameField{});
 
-TEST(Cells, CellSettersFillTheirColumns) {
-  TextStore store;
-  store.AppendRow();
-  store.SetCell(0, COLUMN_NAME, K("가나"));
-  SetStyleNameCell(store, 0, K("다라"));
-  SetDreamCell(store, 0, 10);
-  SetLocationCell(store, 0, 4);
-  SetAgeCell(store, 0, 1);
-  SetDebutYearCell(store, 0, 200);
-  SetBirthYearCell(store, 0, 190);
-  SetCurAverageCell(store, 0, 387);
-  for (int k = 0; k < 5; ++k) SetCurAbilityCell(store, 0, k, k + 1);
-  SetMaxAverageCell(store, 0, 500);
-  for (int k = 0; k < 5; ++k) SetMaxAbilityCell(store, 0, k, 100 - k);
-  SetAmbitionCell(store, 0, 9);
-  SetLoyaltyCell(store, 0, 15);
-  SetBraveryCell(store, 0, 0);
-  SetCalmnessCell(store, 0, 7);
-  SetGrowthTypeCell(store, 0, 405, 0);
-  const std::vector<std::string> expected = {"가나", "다라", "은둔", "업", "  1", "200", "190", " 77.4",
-                                             "  1", "  2", "  3", "  4", "  5", "100.0", "100", " 99",
+// Every column of a loaded row, each from its own field of the record.
+TEST(Cells, ALoadFillsEveryColumn) {
+  SaveBuilder save;
+  save.Officer(405)
+      .Status(2)
+      .Name("가", "나")
+      .StyleName("다라")
+      .Dream(10)
+      .Location(4)
+      .BirthYear(190)
+      .DebutYear(200)
+      .Cur({1, 2, 3, 4, 5})
+      .Max({100, 99, 98, 97, 96})
+      .AmbitionLoyalty(9, 15)
+      .BraveryCalmness(0, 7)
+      .Growth(0);
+  const TextStore store = LoadedRows(save);
+  const std::vector<std::string> expected = {"가나", "다라", "은둔", "업", "  1", "200", "190", "  3.0",
+                                             "  1", "  2", "  3", "  4", "  5", " 98.0", "100", " 99",
                                              " 98", " 97", " 96", " 9", "15", " 0", " 7", "신동"};
   ASSERT_EQ(store.RowCount(), 1);
   for (int c = 0; c < 24; ++c) EXPECT_CP949(store.GetCell(0, c), expected[c]) << "column " << c;
 }
 
-// The row a load writes, for one save built in memory.
-TextStore LoadedRows(const SaveBuilder& save) {
-  SaveFile file;
-  file.OpenBytes(save.Data().data(), save.Data().size());
-  OfficerList list;
-  EXPECT_EQ(list.load(file, "Saveda01.s6"), LOAD_OK);
-  return list.rows();
-}
-
 // Number cells around the edges of their short forms (three digits, two
-// digits, averages of 0..4999): a load and the setters give the same text.
+// digits, averages of 0..4999) as a load writes them.
 enum class NumberCell { Ability, Average, Small };
 
 struct NumberCellCase {
   const char* name;  // the case's name
   NumberCell cell;
-  int value;  // the ability, the sum of five abilities, or a value of a two-wide cell
+  int value;  // the ability, the sum of five abilities, or a loyalty (four bits: 0..15)
   std::string expected;
 };
 
 class NumberCellTest : public ::testing::TestWithParam<NumberCellCase> {};
-TEST_P(NumberCellTest, LoadAndSetterShowIt) {
+TEST_P(NumberCellTest, ALoadShowsIt) {
   const NumberCellCase& c = GetParam();
-  TextStore set;
-  set.AppendRow();
-  set.SetCell(0, COLUMN_NAME, "x");
   SaveBuilder save;
   switch (c.cell) {
     case NumberCell::Ability:
-      SetCurAbilityCell(set, 0, 0, c.value);
-      EXPECT_EQ(set.GetCell(0, COLUMN_CUR_ABILITY), c.expected);
       save.Officer(0).Status(2).Cur(0, c.value);
       EXPECT_EQ(LoadedRows(save).GetCell(0, COLUMN_CUR_ABILITY), c.expected);
       break;
     case NumberCell::Average:
-      SetMaxAverageCell(set, 0, c.value);
-      EXPECT_EQ(set.GetCell(0, COLUMN_MAX_AVERAGE), c.expected);
       save.Officer(0).Status(2).Max({c.value, 0, 0, 0, 0});
       EXPECT_EQ(LoadedRows(save).GetCell(0, COLUMN_MAX_AVERAGE), c.expected);
       break;
-    case NumberCell::Small:  // a record's four bits never leave 0..15: setter only
-      SetLoyaltyCell(set, 0, c.value);
-      EXPECT_EQ(set.GetCell(0, COLUMN_LOYALTY), c.expected);
+    case NumberCell::Small:
+      save.Officer(0).Status(2).AmbitionLoyalty(0, c.value);
+      EXPECT_EQ(LoadedRows(save).GetCell(0, COLUMN_LOYALTY), c.expected);
       break;
   }
 }
@@ -155,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCellCase{"AbilityMinusOne", NumberCell::Ability, -1, " -1"},
         NumberCellCase{"AbilityMinusHundred", NumberCell::Ability, -100, "-100"},
         NumberCellCase{"AbilityLargest", NumberCell::Ability, 32639, "32639"},
+        NumberCellCase{"AbilitySmallest", NumberCell::Ability, -32896, "-32896"},
         NumberCellCase{"AverageZero", NumberCell::Average, 0, "  0.0"},
         NumberCellCase{"AverageTenthsTwo", NumberCell::Average, 1, "  0.2"},
         NumberCellCase{"AverageTenthsEight", NumberCell::Average, 4, "  0.8"},
@@ -168,14 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCellCase{"AverageMinusOne", NumberCell::Average, -5, " -1.0"},
         NumberCellCase{"AverageLargest", NumberCell::Average, 32639, "6527.8"},
         NumberCellCase{"SmallZero", NumberCell::Small, 0, " 0"},
-        NumberCellCase{"SmallWidest", NumberCell::Small, 99, "99"},
-        NumberCellCase{"SmallThreeDigits", NumberCell::Small, 100, "100"},
-        NumberCellCase{"SmallMinusOne", NumberCell::Small, -1, "-1"},
-        NumberCellCase{"SmallThousand", NumberCell::Small, 1000, "1000"}),
+        NumberCellCase{"SmallOneDigit", NumberCell::Small, 9, " 9"},
+        NumberCellCase{"SmallWidest", NumberCell::Small, 15, "15"}),
     ByNameField{});
 
 // Code cells come from the tables' texts made once; a code outside its table
-// (any int for a setter) shows the table's placeholder.
+// (a record's byte holds -128..127) shows the table's placeholder.
 enum class CodeCell { Dream, Place, Growth };
 
 struct CodeCellCase {
@@ -186,37 +165,39 @@ struct CodeCellCase {
 };
 
 class CodeCellTest : public ::testing::TestWithParam<CodeCellCase> {};
-TEST_P(CodeCellTest, SetterShowsTheTableText) {
+TEST_P(CodeCellTest, ALoadShowsTheTableText) {
   const CodeCellCase& c = GetParam();
-  TextStore store;
-  store.AppendRow();
-  store.SetCell(0, COLUMN_NAME, "x");
+  SaveBuilder save;
+  OfficerEditor officer = save.Officer(c.officer);
+  officer.Status(2);
   int column = COLUMN_GROWTH_TYPE;
   if (c.cell == CodeCell::Dream) {
-    SetDreamCell(store, 0, c.code);
+    officer.Dream(c.code);
     column = COLUMN_DREAM;
   } else if (c.cell == CodeCell::Place) {
-    SetLocationCell(store, 0, c.code);
+    officer.Location(c.code);
     column = COLUMN_PLACE;
   } else {
-    SetGrowthTypeCell(store, 0, c.officer, c.code);
+    officer.Growth(c.code);
   }
-  EXPECT_CP949(store.GetCell(0, column), c.expected);
+  EXPECT_CP949(LoadedRows(save).GetCell(0, column), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CodeCellTest,
                          ::testing::Values(CodeCellCase{"DreamFirst", CodeCell::Dream, 0, 0, "왕좌"},
                                            CodeCellCase{"DreamLast", CodeCell::Dream, 0, 10, "은둔"},
                                            CodeCellCase{"DreamPastTable", CodeCell::Dream, 0, 11, "?11"},
                                            CodeCellCase{"DreamMinusOne", CodeCell::Dream, 0, -1, "?-1"},
-                                           CodeCellCase{"DreamPastAByte", CodeCell::Dream, 0, 128, "?128"},
-                                           CodeCellCase{"DreamBelowAByte", CodeCell::Dream, 0, -129, "?-129"},
+                                           CodeCellCase{"DreamLargestByte", CodeCell::Dream, 0, 127, "?127"},
+                                           CodeCellCase{"DreamSmallestByte", CodeCell::Dream, 0, -128, "?-128"},
+                                           CodeCellCase{"PlaceFirst", CodeCell::Place, 0, 0, "양평"},
                                            CodeCellCase{"PlaceLast", CodeCell::Place, 0, 50, "저"},
                                            CodeCellCase{"PlacePastTable", CodeCell::Place, 0, 51, "?51"},
-                                           CodeCellCase{"PlaceLargest", CodeCell::Place, 0, 2147483647, "?2147483647"},
+                                           CodeCellCase{"PlaceSmallestByte", CodeCell::Place, 0, -128, "?-128"},
+                                           CodeCellCase{"GrowthFirst", CodeCell::Growth, 0, 0, "만성"},
                                            CodeCellCase{"GrowthLast", CodeCell::Growth, 0, 3, "조숙"},
-                                           CodeCellCase{"GrowthPastTable", CodeCell::Growth, 0, 4, "?4"},
-                                           CodeCellCase{"GrowthMinusOne", CodeCell::Growth, 0, -1, "?-1"},
-                                           CodeCellCase{"ProdigyAnyCode", CodeCell::Growth, 405, 9, "신동"}),
+                                           CodeCellCase{"ProdigyA", CodeCell::Growth, 191, 3, "신동"},
+                                           CodeCellCase{"ProdigyB", CodeCell::Growth, 405, 1, "신동"},
+                                           CodeCellCase{"BesideProdigyB", CodeCell::Growth, 404, 1, "유망주"}),
                          ByNameField{});
 
 // A row whose dream or place code lies outside its table takes the string

@@ -90,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"last_hanja", "\xFD\xFE", "詰"}),
     [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
 
-TEST(Utf8ToCp949, EncodesHangulAndAscii) {
+TEST(EncodeCp949, EncodesHangulAndAscii) {
   std::string out;
-  ASSERT_TRUE(Utf8ToCp949("똠", out));
+  ASSERT_TRUE(EncodeCp949("똠", out));
   EXPECT_EQ(out, "\x8C\x63");
-  ASSERT_TRUE(Utf8ToCp949("미발견", out));
+  ASSERT_TRUE(EncodeCp949("미발견", out));
   EXPECT_EQ(out, "\xB9\xCC\xB9\xDF\xB0\xDF");
-  ASSERT_TRUE(Utf8ToCp949(") - Velo 장수탐색기", out));
+  ASSERT_TRUE(EncodeCp949(") - Velo 장수탐색기", out));
   EXPECT_EQ(out, ") - Velo \xC0\xE5\xBC\xF6\xC5\xBD\xBB\xF6\xB1\xE2");
-  ASSERT_TRUE(Utf8ToCp949("", out));
+  ASSERT_TRUE(EncodeCp949("", out));
   EXPECT_EQ(out, "");
 }
 
@@ -107,15 +107,15 @@ struct NoFormCase {
   std::string utf8;
 };
 
-class Utf8ToCp949Fails : public ::testing::TestWithParam<NoFormCase> {};
+class EncodeCp949Fails : public ::testing::TestWithParam<NoFormCase> {};
 
-TEST_P(Utf8ToCp949Fails, LeavesOutEmpty) {
+TEST_P(EncodeCp949Fails, LeavesOutEmpty) {
   std::string out = "previous";
-  EXPECT_FALSE(Utf8ToCp949(GetParam().utf8, out));
+  EXPECT_FALSE(EncodeCp949(GetParam().utf8, out));
   EXPECT_EQ(out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToCp949Fails,
+INSTANTIATE_TEST_SUITE_P(Cases, EncodeCp949Fails,
                          ::testing::Values(NoFormCase{"Emoji", "\xF0\x9F\x98\x80"},
                                            NoFormCase{"EmojiBetweenHangul", "가\xF0\x9F\x98\x80나"},
                                            NoFormCase{"Thai", "\xE0\xB8\x81"}, NoFormCase{"NotUtf8", "\xFF\xFE"},
@@ -128,7 +128,7 @@ TEST(Codepage, RoundTripsEverySyllable) {
     const std::string utf8{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                            static_cast<char>(0x80 | (c & 0x3F))};
     std::string cp;
-    ASSERT_TRUE(Utf8ToCp949(utf8, cp)) << "U+" << std::hex << static_cast<unsigned>(c);
+    ASSERT_TRUE(EncodeCp949(utf8, cp)) << "U+" << std::hex << static_cast<unsigned>(c);
     ASSERT_EQ(cp.size(), 2u);
     ASSERT_EQ(Cp949ToUtf8(cp), utf8);
   }

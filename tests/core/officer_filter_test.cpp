@@ -2,7 +2,7 @@
 // conditions, alternatives, negation, typed forms, and what a broken line gives.
 #include "officer_filter.h"
 
-#include "cells.h"
+#include "columns.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -15,57 +15,51 @@ namespace velo::test {
 namespace {
 
 struct Officer {
-  const char* name;
+  const char* surname;
+  const char* givenName;
   const char* styleName;
   int dream;
   int place;
-  int age;
+  int age;  // in the save's year 192
   int debutYear;
-  int birthYear;
   std::array<int, 5> cur;
   std::array<int, 5> max;
   int ambition, loyalty, bravery, calmness;
   int growth;
 };
 
-// A small list filled by the list's own cell setters, so the cells carry the
-// same padding blanks a loaded save gives ("  7", " 77.4").
+// A small list as a load fills it, so the cells carry the padding blanks
+// a save gives ("  7", " 77.4"). Birth years follow from the ages.
 // Places: 0 양평, 7 진양, 29 신야, 30 양양. Dreams: 0 왕좌, 1 대의, 2 재간, 5 출세.
 // Growth: 0 만성, 1 유망주, 2 보통, 3 조숙.
 const Officer kOfficers[] = {
-    {"조운", "자룡", 1, 30, 25, 185, 168, {80, 95, 70, 60, 85}, {85, 98, 75, 65, 90}, 5, 14, 7, 6, 2},
-    {"관우", "운장", 1, 29, 40, 180, 153, {90, 97, 75, 62, 93}, {95, 99, 80, 70, 95}, 9, 15, 7, 5, 0},
-    {"제갈량", "공명", 0, 30, 17, 200, 181, {92, 38, 100, 95, 92}, {99, 40, 100, 98, 95}, 13, 12, 2, 7, 3},
-    {"장비", "익덕", 2, 0, -3, 185, 195, {85, 96, 30, 22, 45}, {88, 99, 35, 30, 50}, 6, 14, 7, 1, 1},
-    {"방통", "사원", 5, 7, 7, 190, 185, {60, 30, 95, 88, 40}, {70, 35, 98, 92, 50}, 10, 8, 3, 6, 2},
+    {"조", "운", "자룡", 1, 30, 25, 185, {80, 95, 70, 60, 85}, {85, 98, 75, 65, 90}, 5, 14, 7, 6, 2},
+    {"관", "우", "운장", 1, 29, 40, 180, {90, 97, 75, 62, 93}, {95, 99, 80, 70, 95}, 9, 15, 7, 5, 0},
+    {"제갈", "량", "공명", 0, 30, 17, 200, {92, 38, 100, 95, 92}, {99, 40, 100, 98, 95}, 13, 12, 2, 7, 3},
+    {"장", "비", "익덕", 2, 0, -3, 185, {85, 96, 30, 22, 45}, {88, 99, 35, 30, 50}, 6, 14, 7, 1, 1},
+    {"방", "통", "사원", 5, 7, 7, 190, {60, 30, 95, 88, 40}, {70, 35, 98, 92, 50}, 10, 8, 3, 6, 2},
 };
 
 TextStore MakeList() {
-  TextStore rows;
-  int row = 0;
+  SaveBuilder save;
+  save.DateText("192");
+  int index = 0;
   for (const Officer& o : kOfficers) {
-    rows.AppendRow();
-    rows.SetCell(row, COLUMN_NAME, K(o.name));
-    SetStyleNameCell(rows, row, K(o.styleName));
-    SetDreamCell(rows, row, o.dream);
-    SetLocationCell(rows, row, o.place);
-    SetAgeCell(rows, row, o.age);
-    SetDebutYearCell(rows, row, o.debutYear);
-    SetBirthYearCell(rows, row, o.birthYear);
-    int curSum = 0, maxSum = 0;
-    for (int k = 0; k < 5; ++k) curSum += o.cur[k], maxSum += o.max[k];
-    SetCurAverageCell(rows, row, curSum);
-    for (int k = 0; k < 5; ++k) SetCurAbilityCell(rows, row, k, o.cur[k]);
-    SetMaxAverageCell(rows, row, maxSum);
-    for (int k = 0; k < 5; ++k) SetMaxAbilityCell(rows, row, k, o.max[k]);
-    SetAmbitionCell(rows, row, o.ambition);
-    SetLoyaltyCell(rows, row, o.loyalty);
-    SetBraveryCell(rows, row, o.bravery);
-    SetCalmnessCell(rows, row, o.calmness);
-    SetGrowthTypeCell(rows, row, row, o.growth);
-    ++row;
+    save.Officer(index++)
+        .Status(2)
+        .Name(o.surname, o.givenName)
+        .StyleName(o.styleName)
+        .Dream(o.dream)
+        .Location(o.place)
+        .BirthYear(192 - o.age + 1)
+        .DebutYear(o.debutYear)
+        .Cur({o.cur[0], o.cur[1], o.cur[2], o.cur[3], o.cur[4]})
+        .Max({o.max[0], o.max[1], o.max[2], o.max[3], o.max[4]})
+        .AmbitionLoyalty(o.ambition, o.loyalty)
+        .BraveryCalmness(o.bravery, o.calmness)
+        .Growth(o.growth);
   }
-  return rows;
+  return LoadedRows(save);
 }
 
 std::vector<std::string> ShownNames(const OfficerFilter& filter, const TextStore& rows) {
@@ -278,13 +272,53 @@ TEST(OfficerFilter, LongPastedLinesMatchAsTheirFewMeaningfulAlternatives) {
   EXPECT_EQ(ShownNames(OfficerFilter(numbers), rows), ShownNames(OfficerFilter("나이=17~30"), rows));
 }
 
+// The watch word: 조운 and 장비 are watched. It combines as any condition
+// does, and is never looked for in the texts.
+class FilterWatchTest : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(FilterWatchTest, ShowsTheWatchedOfficersAsAskedFor) {
+  const TextStore rows = MakeList();
+  const OfficerFilter filter(GetParam().filter);
+  ASSERT_TRUE(filter.isValid()) << filter.error();
+  EXPECT_TRUE(filter.usesWatchList());
+  const auto watched = [&rows](int row) {
+    const std::string name = Cp949ToUtf8(rows.GetCell(row, COLUMN_NAME));
+    return name.find("조운") != std::string::npos || name.find("장비") != std::string::npos;
+  };
+  std::vector<std::string> names;
+  for (const int row : filter.matchingRows(rows, watched)) names.push_back(Cp949ToUtf8(rows.GetCell(row, 0)));
+  EXPECT_EQ(names, GetParam().shown) << "filter: " << GetParam().filter;
+  // Without a watch list nobody is watched.
+  const std::vector<int> none = filter.matchingRows(rows);
+  if (GetParam().filter == std::string("@관심")) EXPECT_TRUE(none.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterWatchTest,
+    ::testing::Values(MatchCase{"Alone", "@관심", {"조운", "장비"}},
+                      MatchCase{"FullWidthAt", "＠관심", {"조운", "장비"}},
+                      MatchCase{"WithAPlace", "@관심 소재=양양", {"조운"}},
+                      MatchCase{"WithAComparison", "최고무력>=99 @관심", {"장비"}},
+                      MatchCase{"AsAnAlternative", "@관심,방통", {"조운", "장비", "방통"}},
+                      MatchCase{"AfterAFieldAlternative", "소재=신야,@관심", {"조운", "관우", "장비"}},
+                      MatchCase{"Inverted", "-@관심", {"관우", "제갈량", "방통"}},
+                      MatchCase{"InvertedWithABlank", "- @관심 지력>=90", {"제갈량", "방통"}}),
+    [](const ::testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+TEST(OfficerFilter, TheWatchWordIsNoNameSearch) {
+  EXPECT_FALSE(OfficerFilter("관심").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("양양").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("소재=").usesWatchList());
+  EXPECT_FALSE(OfficerFilter("@관심 무력>>3").usesWatchList());  // invalid: passes every row
+}
+
 TEST(OfficerFilter, HelpNamesBothExampleQuestions) {
   const std::string help = kOfficerFilterHelp;
   EXPECT_NE(help.find("양양"), std::string::npos);
   EXPECT_NE(help.find("최고무력>=90"), std::string::npos);
   // Every example in the help is itself a valid filter.
   for (const char* example : {"최고무력>=90", "나이<30", "무력=80~90", "소재=양양", "꿈=왕좌", "성장유형=조숙",
-                              "소재=양양,신야", "-양양"}) {
+                              "소재=양양,신야", "-양양", "@관심 소재=양양", "-@관심"}) {
     EXPECT_NE(help.find(example), std::string::npos) << example;
     EXPECT_TRUE(OfficerFilter(example).isValid()) << example;
   }

@@ -2,11 +2,12 @@
 // order given, and texts that would break the columns.
 #include "tab_separated.h"
 
-#include "cells.h"
+#include "columns.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,43 +18,47 @@ constexpr char kHeader[] =
     "성    명\t자\t꿈\t소재\t나이\t등장연도\t탄생연도\t현재능력\t통솔\t무력\t지력\t정치\t매력\t"
     "최고능력\t통솔\t무력\t지력\t정치\t매력\t야망\t의리\t용맹\t냉정\t성장유형\n";
 
-// One row as the list fills it: name, 자, 꿈 대의 (1), 소재 양양 (30), age 7,
-// years, averages of the five abilities, traits, growth 조숙 (3).
-void AddOfficer(TextStore& rows, const char* name, int age) {
-  const int row = rows.RowCount();
-  rows.AppendRow();
-  rows.SetCell(row, COLUMN_NAME, K(name));
-  SetStyleNameCell(rows, row, K("자룡"));
-  SetDreamCell(rows, row, 1);
-  SetLocationCell(rows, row, 30);
-  SetAgeCell(rows, row, age);
-  SetDebutYearCell(rows, row, 185);
-  SetBirthYearCell(rows, row, 184);
-  SetCurAverageCell(rows, row, 387);
-  for (int k = 0; k < 5; ++k) SetCurAbilityCell(rows, row, k, 70 + k);
-  SetMaxAverageCell(rows, row, 500);
-  for (int k = 0; k < 5; ++k) SetMaxAbilityCell(rows, row, k, 100);
-  SetAmbitionCell(rows, row, 5);
-  SetLoyaltyCell(rows, row, 15);
-  SetBraveryCell(rows, row, 0);
-  SetCalmnessCell(rows, row, 7);
-  SetGrowthTypeCell(rows, row, row, 3);
+// Rows as a load fills them: name, 자, 꿈 대의 (1), 소재 양양 (30), an age
+// in the save's year 190, years, abilities (averages 72.0 and 100.0), traits
+// and growth 조숙 (3).
+struct Officer {
+  const char* surname;
+  const char* givenName;
+  int birthYear;
+};
+
+TextStore LoadedOfficers(std::initializer_list<Officer> officers) {
+  SaveBuilder save;
+  int index = 0;
+  for (const Officer& o : officers) {
+    save.Officer(index++)
+        .Status(2)
+        .Name(o.surname, o.givenName)
+        .StyleName("자룡")
+        .Dream(1)
+        .Location(30)
+        .BirthYear(o.birthYear)
+        .DebutYear(185)
+        .Cur({70, 71, 72, 73, 74})
+        .Max({100, 100, 100, 100, 100})
+        .AmbitionLoyalty(5, 15)
+        .BraveryCalmness(0, 7)
+        .Growth(3);
+  }
+  return LoadedRows(save);
 }
 
 TEST(TabSeparatedRows, HeaderThenRowsTrimmedInTheOrderGiven) {
-  TextStore rows;
-  AddOfficer(rows, "조운", 7);
-  AddOfficer(rows, "관우", 40);
+  const TextStore rows = LoadedOfficers({{"조", "운", 184}, {"관", "우", 151}});
   const std::vector<int> order = {1, 0};
   EXPECT_EQ(TabSeparatedRows(rows, order),
             std::string(kHeader) +
-                "관우\t자룡\t대의\t양양\t40\t185\t184\t77.4\t70\t71\t72\t73\t74\t100.0\t100\t100\t100\t100\t100\t5\t15\t0\t7\t조숙\n"
-                "조운\t자룡\t대의\t양양\t7\t185\t184\t77.4\t70\t71\t72\t73\t74\t100.0\t100\t100\t100\t100\t100\t5\t15\t0\t7\t조숙\n");
+                "관우\t자룡\t대의\t양양\t40\t185\t151\t72.0\t70\t71\t72\t73\t74\t100.0\t100\t100\t100\t100\t100\t5\t15\t0\t7\t조숙\n"
+                "조운\t자룡\t대의\t양양\t7\t185\t184\t72.0\t70\t71\t72\t73\t74\t100.0\t100\t100\t100\t100\t100\t5\t15\t0\t7\t조숙\n");
 }
 
 TEST(TabSeparatedRows, NoRowsGiveTheHeaderAlone) {
-  TextStore rows;
-  AddOfficer(rows, "조운", 7);
+  const TextStore rows = LoadedOfficers({{"조", "운", 184}});
   EXPECT_EQ(TabSeparatedRows(rows, {}), kHeader);
 }
 

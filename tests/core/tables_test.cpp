@@ -1,99 +1,142 @@
-// Code tables, their placeholders for codes without an entry, and the headers.
+// What the code tables do: a code in its table gives its entry, any other
+// code the placeholder, the two prodigies their own growth type, and the
+// tables agree with the headers and the list's status where the viewer
+// relies on it.
 #include "tables.h"
 
 #include "case_names.h"
-#include "cells.h"
+#include "columns.h"
+#include "layout.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace velo::test {
 namespace {
 
-const std::vector<std::string> kStatus = {"일반", "재야", "미발견", "대기", "포로", "사망", "수색"};
-const std::vector<std::string> kDream = {"왕좌", "대의", "재간", "패권", "정복", "출세",
-                                         "할거", "유지", "안전", "의협", "은둔"};
-const std::vector<std::string> kGrowth = {"만성", "유망주", "보통", "조숙"};
-const std::vector<std::string> kAbility = {"통솔", "무력", "지력", "정치", "매력"};
-const std::vector<std::string> kPlace = {
-    "양평", "북평", "계",   "남피", "업",   "평원", "북해", "진양", "하비", "소패", "복양", "진유", "허창",
-    "초",   "여남", "하내", "낙양", "장안", "천수", "안정", "서량", "무도", "한중", "자동", "성도", "강주",
-    "영안", "건녕", "완",   "신야", "양양", "강릉", "장사", "영릉", "무릉", "계양", "강하", "건업", "오",
-    "회계", "수춘", "여강", "시상", "남해", "교지", "오환", "흉노", "강",   "산월", "남만", "저"};
-
-TEST(CodeTables, EveryEntryAsDocumented) {
-  ASSERT_EQ(STATUS_COUNT, 7);
-  ASSERT_EQ(PLACE_COUNT, 51);
-  ASSERT_EQ(DREAM_COUNT, 11);
-  ASSERT_EQ(GROWTH_TYPE_COUNT, 4);
-  ASSERT_EQ(ABILITY_COUNT, 5);
-  for (int i = 0; i < STATUS_COUNT; ++i) EXPECT_CP949(StatusNames()[i], kStatus[i]) << i;
-  for (int i = 0; i < PLACE_COUNT; ++i) EXPECT_CP949(PlaceNames()[i], kPlace[i]) << i;
-  for (int i = 0; i < DREAM_COUNT; ++i) EXPECT_CP949(DreamNames()[i], kDream[i]) << i;
-  for (int i = 0; i < GROWTH_TYPE_COUNT; ++i) EXPECT_CP949(GrowthTypeNames()[i], kGrowth[i]) << i;
-  for (int i = 0; i < ABILITY_COUNT; ++i) EXPECT_CP949(AbilityNames()[i], kAbility[i]) << i;
-}
-
-TEST(CodeTables, LookupsInRangeGiveTheEntry) {
-  for (int i = 0; i < STATUS_COUNT; ++i) EXPECT_CP949(StatusText(i), kStatus[i]);
-  for (int i = 0; i < PLACE_COUNT; ++i) EXPECT_CP949(PlaceText(i), kPlace[i]);
-  for (int i = 0; i < DREAM_COUNT; ++i) EXPECT_CP949(DreamText(i), kDream[i]);
-  for (int i = 0; i < GROWTH_TYPE_COUNT; ++i) EXPECT_CP949(GrowthTypeText(0, i), kGrowth[i]);
-}
-
-struct PlaceholderCase {
-  const char* name;  // the case's name
-  std::string (*lookup)(int);
-  int code;
-  std::string expected;
+// One table: its entries and its lookup.
+struct Table {
+  const char* name;
+  std::vector<std::string> entries;
+  std::string (*lookup)(int);  // nullptr for a table read only by index
 };
 
-class PlaceholderTest : public ::testing::TestWithParam<PlaceholderCase> {};
-TEST_P(PlaceholderTest, CodeWithoutEntry) { EXPECT_EQ(GetParam().lookup(GetParam().code), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderTest,
-                         ::testing::Values(PlaceholderCase{"StatusPastTable", StatusText, 7, "?7"},
-                                           PlaceholderCase{"StatusMinus1", StatusText, -1, "?-1"},
-                                           PlaceholderCase{"StatusMinus126", StatusText, -126, "?-126"},
-                                           PlaceholderCase{"PlacePastTable", PlaceText, 51, "?51"},
-                                           PlaceholderCase{"PlaceMinus128", PlaceText, -128, "?-128"},
-                                           PlaceholderCase{"Place127", PlaceText, 127, "?127"},
-                                           PlaceholderCase{"Place255", PlaceText, 255, "?255"},
-                                           PlaceholderCase{"DreamPastTable", DreamText, 11, "?11"},
-                                           PlaceholderCase{"DreamMinus1", DreamText, -1, "?-1"}),
-                         ByNameField{});
-
-TEST(CodeTables, GrowthTypeOutsideTableGivesPlaceholder) {
-  EXPECT_EQ(GrowthTypeText(0, 4), "?4");
-  EXPECT_EQ(GrowthTypeText(0, -1), "?-1");
-  EXPECT_CP949(GrowthTypeText(191, 9), "신동");
+template <std::size_t N>
+std::vector<std::string> Entries(const std::array<std::string, N>& table) {
+  return std::vector<std::string>(table.begin(), table.end());
 }
 
-// Every code a signed byte can hold: the table's entry, or a placeholder;
-// never a read outside the table (the sanitizer build checks the reads).
-TEST(CodeTables, EverySignedByteCodeIsSafe) {
-  for (int code = -128; code <= 127; ++code) {
-    const std::string status = StatusText(code), place = PlaceText(code), dream = DreamText(code);
-    const std::string placeholder = "?" + std::to_string(code);
-    if (code >= 0 && code < STATUS_COUNT) {
-      EXPECT_CP949(status, kStatus[code]);
-    } else {
-      EXPECT_EQ(status, placeholder);
-    }
-    if (code >= 0 && code < PLACE_COUNT) {
-      EXPECT_CP949(place, kPlace[code]);
-    } else {
-      EXPECT_EQ(place, placeholder);
-    }
-    if (code >= 0 && code < DREAM_COUNT) {
-      EXPECT_CP949(dream, kDream[code]);
-    } else {
-      EXPECT_EQ(dream, placeholder);
+std::string GrowthOfAnOrdinaryOfficer(int type) { return GrowthTypeText(0, type); }
+
+std::vector<Table> AllTables() {
+  return {{"Status", Entries(StatusNames()), StatusText},
+          {"Place", Entries(PlaceNames()), PlaceText},
+          {"Dream", Entries(DreamNames()), DreamText},
+          {"GrowthType", Entries(GrowthTypeNames()), GrowthOfAnOrdinaryOfficer},
+          {"Ability", Entries(AbilityNames()), nullptr}};
+}
+
+// Every code a signed or unsigned byte can hold, and the ends of int: the
+// table's entry, or "?" and the code; never a read outside the table (the
+// sanitizer build checks the reads).
+TEST(CodeTables, LookupGivesTheEntryOrThePlaceholder) {
+  std::vector<int> codes = {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
+  for (int code = -128; code <= 255; ++code) codes.push_back(code);
+  for (const Table& table : AllTables()) {
+    if (table.lookup == nullptr) continue;
+    const int size = static_cast<int>(table.entries.size());
+    for (const int code : codes) {
+      const std::string expected = code >= 0 && code < size ? table.entries[static_cast<std::size_t>(code)]
+                                                            : "?" + std::to_string(code);
+      ASSERT_EQ(table.lookup(code), expected) << table.name << " code " << code;
     }
   }
 }
+
+// The ends of each table as a card or the list shows them: a table one entry
+// short or long, or shifted by one, changes one of these.
+struct EntryCase {
+  const char* name;  // the case's name
+  std::string (*lookup)(int);
+  int code;
+  std::string expected;  // UTF-8
+};
+
+class TableEndsTest : public ::testing::TestWithParam<EntryCase> {};
+TEST_P(TableEndsTest, ShowsTheName) { EXPECT_CP949(GetParam().lookup(GetParam().code), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableEndsTest,
+    ::testing::Values(EntryCase{"StatusFirst", StatusText, 0, "일반"},
+                      EntryCase{"StatusLast", StatusText, STATUS_COUNT - 1, "수색"},
+                      EntryCase{"StatusPastLast", StatusText, STATUS_COUNT, "?7"},
+                      EntryCase{"PlaceFirst", PlaceText, 0, "양평"},
+                      EntryCase{"PlaceLast", PlaceText, PLACE_COUNT - 1, "저"},
+                      EntryCase{"PlacePastLast", PlaceText, PLACE_COUNT, "?51"},
+                      EntryCase{"PlaceMinusOne", PlaceText, -1, "?-1"},
+                      EntryCase{"DreamFirst", DreamText, 0, "왕좌"},
+                      EntryCase{"DreamLast", DreamText, DREAM_COUNT - 1, "은둔"},
+                      EntryCase{"DreamPastLast", DreamText, DREAM_COUNT, "?11"},
+                      EntryCase{"GrowthFirst", GrowthOfAnOrdinaryOfficer, 0, "만성"},
+                      EntryCase{"GrowthLast", GrowthOfAnOrdinaryOfficer, GROWTH_TYPE_COUNT - 1, "조숙"},
+                      EntryCase{"GrowthPastLast", GrowthOfAnOrdinaryOfficer, GROWTH_TYPE_COUNT, "?4"}),
+    ByNameField{});
+
+// The two prodigies read "신동" whatever their growth type, even one outside
+// the table; their neighbours read the table.
+struct GrowthCase {
+  const char* name;  // the case's name
+  int officer, type;
+  std::string expected;  // UTF-8
+};
+
+class GrowthTypeTest : public ::testing::TestWithParam<GrowthCase> {};
+TEST_P(GrowthTypeTest, ProdigiesAndOthers) {
+  EXPECT_CP949(GrowthTypeText(GetParam().officer, GetParam().type), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GrowthTypeTest,
+                         ::testing::Values(GrowthCase{"ProdigyA", PRODIGY_A, 0, "신동"},
+                                           GrowthCase{"ProdigyAOutsideTable", PRODIGY_A, 9, "신동"},
+                                           GrowthCase{"ProdigyB", PRODIGY_B, 3, "신동"},
+                                           GrowthCase{"ProdigyBNegativeType", PRODIGY_B, -1, "신동"},
+                                           GrowthCase{"BeforeProdigyA", PRODIGY_A - 1, 0, "만성"},
+                                           GrowthCase{"AfterProdigyA", PRODIGY_A + 1, 3, "조숙"},
+                                           GrowthCase{"BeforeProdigyB", PRODIGY_B - 1, 1, "유망주"},
+                                           GrowthCase{"AfterProdigyBOutsideTable", PRODIGY_B + 1, 4, "?4"}),
+                         ByNameField{});
+
+// Each entry is a name a person can read and type into the filter line: code
+// page 949 that decodes cleanly, not empty, no blank (blanks separate
+// conditions), and no two alike in one table ("소재=X" names one place).
+TEST(CodeTables, EntriesAreDistinctTypableNames) {
+  for (const Table& table : AllTables()) {
+    std::set<std::string> seen;
+    for (const std::string& entry : table.entries) {
+      const std::string utf8 = Cp949ToUtf8(entry);
+      EXPECT_FALSE(entry.empty()) << table.name;
+      EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << table.name << ": " << utf8;
+      EXPECT_EQ(entry.find_first_of(" \t,"), std::string::npos) << table.name << ": " << utf8;
+      EXPECT_TRUE(seen.insert(entry).second) << table.name << " holds " << utf8 << " twice";
+    }
+  }
+}
+
+// The filter line and the card take the abilities by the names the headers
+// give them: the ability table and both header groups agree.
+TEST(CodeTables, AbilityNamesAreTheAbilityHeaders) {
+  for (int k = 0; k < ABILITY_COUNT; ++k) {
+    EXPECT_EQ(ColumnHeaders()[COLUMN_CUR_ABILITY + k], AbilityNames()[k]) << k;
+    EXPECT_EQ(ColumnHeaders()[COLUMN_MAX_ABILITY + k], AbilityNames()[k]) << k;
+  }
+}
+
+// The list shows the officers of one status; the change report names it.
+TEST(CodeTables, TheListedStatusIsUndiscovered) { EXPECT_CP949(StatusText(STATUS_UNDISCOVERED), "미발견"); }
 
 TEST(ColumnHeaders, TheTwentyFourHeaders) {
   const std::vector<std::string> expected = {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "codepage.h"
+#include "officer_list.h"
 #include "save_builder.h"
+#include "save_file.h"
+#include "text_store.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,7 @@ inline std::string Hex(std::string_view bytes) {
 inline ::testing::AssertionResult Cp949Equals(const char* actualExpr, const char* expectedExpr,
                                               std::string_view actual, std::string_view expectedUtf8) {
   std::string expected;
-  if (!Utf8ToCp949(expectedUtf8, expected)) {
+  if (!EncodeCp949(expectedUtf8, expected)) {
     return ::testing::AssertionFailure() << expectedExpr << " has no code page 949 form";
   }
   if (actual == expected) return ::testing::AssertionSuccess();
@@ -45,6 +48,15 @@ inline ::testing::AssertionResult Cp949Equals(const char* actualExpr, const char
 
 #define EXPECT_CP949(actual, utf8) EXPECT_PRED_FORMAT2(::velo::test::Cp949Equals, actual, utf8)
 #define ASSERT_CP949(actual, utf8) ASSERT_PRED_FORMAT2(::velo::test::Cp949Equals, actual, utf8)
+
+// The rows a load writes for a save built in memory (as slot 1).
+inline TextStore LoadedRows(const SaveBuilder& save) {
+  SaveFile file;
+  file.OpenBytes(save.Data().data(), save.Data().size());
+  OfficerList list;
+  EXPECT_EQ(list.load(file, "Saveda01.s6"), LOAD_OK);
+  return list.rows();
+}
 
 // A fresh empty folder made the current directory for one test (slot files
 // and the width file are looked up there); removed again afterwards.

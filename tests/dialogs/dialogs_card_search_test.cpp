@@ -31,7 +31,7 @@ namespace {
 
 std::string Cp949(const char* utf8) {
   std::string out;
-  if (!velo::Utf8ToCp949(utf8, out)) qFatal("no code page 949 form: %s", utf8);
+  if (!velo::EncodeCp949(utf8, out)) qFatal("no code page 949 form: %s", utf8);
   return out;
 }
 

@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whatever decodes without a replacement character encodes back to the same bytes.
   if (utf8.find("\xEF\xBF\xBD") == std::string::npos) {
     std::string back;
-    FUZZ_CHECK(Utf8ToCp949(utf8, back));
+    FUZZ_CHECK(EncodeCp949(utf8, back));
     FUZZ_CHECK(back == bytes);
   }
 
   // The same bytes taken as UTF-8: valid text with a code page 949 form decodes back to itself.
   std::string encoded;
-  if (Utf8ToCp949(bytes, encoded)) {
+  if (EncodeCp949(bytes, encoded)) {
     FUZZ_CHECK(ValidUtf8(bytes));
     FUZZ_CHECK(Cp949ToUtf8(encoded) == bytes);
   } else {

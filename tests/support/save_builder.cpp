@@ -43,7 +43,7 @@ std::pair<std::uint8_t, std::uint8_t> EncodeSigned16(int value) {
 
 std::string Cp949(std::string_view utf8) {
   std::string out;
-  if (!Utf8ToCp949(utf8, out)) {
+  if (!EncodeCp949(utf8, out)) {
     throw std::invalid_argument("text has no code page 949 form: " + std::string(utf8));
   }
   return out;
