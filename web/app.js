@@ -888,7 +888,7 @@
     }
     if (!follow.on) return true;
     const newest = writes.filter((w) => w.complete).sort((a, b) => b.lastModified - a.lastModified)[0];
-    if (newest) await showWritten(newest.name, PageTexts.followedSave(newest.name));
+    if (newest) await showWritten(newest.name, core.newSaveOpened(newest.name));
     return true;
   }
 

@@ -7,6 +7,7 @@
 #include "columns.h"
 #include "layout.h"
 #include "messages.h"
+#include "newest_save.h"
 #include "officer_card.h"
 #include "officer_filter.h"
 #include "officer_list.h"
@@ -338,6 +339,10 @@ val ChangeHeaders() {
 // What a save shorter than a whole one is told, with its size.
 std::string IncompleteText(double bytes) { return velo::msg::IncompleteSaveText(static_cast<std::size_t>(bytes)) + '.'; }
 
+// What the player is told when a slot the game wrote is opened:
+// "Saveda03에 새로 저장된 화일을 엽니다".
+std::string NewSaveOpened(const std::string& name) { return velo::NewSaveOpenedText(velo::SlotFromFileName(name)); }
+
 std::string FilterHelp() { return velo::kOfficerFilterHelp; }
 
 val CardObject(const velo::OfficerCard& card) {
@@ -462,6 +467,7 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("compareSaves", &CompareSaveBytes);
   emscripten::function("changeHeaders", &ChangeHeaders);
   emscripten::function("incompleteText", &IncompleteText);
+  emscripten::function("newSaveOpened", &NewSaveOpened);
   emscripten::function("currentFile", &CurrentFile);
   emscripten::function("rowCount", &RowCount);
   emscripten::function("isLoaded", &IsLoaded);

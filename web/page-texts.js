@@ -51,8 +51,6 @@ const PageTexts = (() => {
     pickAgainButton: '세이브화일 다시 선택…',
     // The status after the shown save was read again because the game wrote it.
     reloadedBySave: (date) => `게임이 저장한 화일을 다시 읽었습니다 (${clock(date)}).`,
-    // The status after another slot the game wrote was opened: "Saveda03에 ...".
-    followedSave: (file) => `${file.replace(/\.s6$/i, '')}에 새로 저장된 화일을 엽니다`,
     noChanges: '바뀐 장수가 없습니다.',
   };
 })();
