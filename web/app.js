@@ -17,7 +17,8 @@
   const headersEl = $('headers');
   const commands = {
     folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
-    next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), about: $('cmd-about'),
+    next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), changes: $('cmd-changes'),
+    about: $('cmd-about'),
   };
 
   // Where the slot files come from: one source per slot file name, each able
@@ -26,6 +27,19 @@
   // A folder picked with the browser's folder picker is listed again for
   // every chooser, as the window's chooser looks at the folder anew.
   let folderHandle = null;
+  // Files picked with the file dialog or dropped (not a folder read anew):
+  // the browser lets the page read such a file only as it was when picked.
+  let picked = false;
+  // The shown slot a new pick from the message about a picked file that
+  // could not be read again is for.
+  let repickFor = null;
+  // The file input the files came from (a drop counts as the file dialog's).
+  let pickInput = $('pick-files');
+  // The bytes of the save shown, the older save of the next comparison; and
+  // the last bytes read of each slot file.
+  let shownBytes = null;
+  const readBytes = new Map();
+  const marks = ChangeMarks.create();
   let queue = Promise.resolve();  // see run()
   const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
   const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
@@ -85,12 +99,34 @@
       const file = await source();
       const blob = whole ? file : file.slice(0, DESCRIPTION_END);
       const bytes = new Uint8Array(await blob.arrayBuffer());
+      if (whole) readBytes.set(name, bytes);
       return core.putFile(name, bytes);
     } catch {
+      if (picked) pickAgain.note(name);
       core.removeFile(name);
       return false;
     }
   }
+
+  // A slot file's bytes as they are now, or null when it cannot be read.
+  async function readWhole(name) {
+    const source = sources.get(name);
+    if (!source) return null;
+    try {
+      const bytes = new Uint8Array(await (await source()).arrayBuffer());
+      readBytes.set(name, bytes);
+      return bytes;
+    } catch {
+      if (picked) pickAgain.note(name);
+      return null;
+    }
+  }
+
+  const pickAgain = PickAgain.create({
+    dialog: $('repick'), text: $('repick-text'), button: $('repick-button'), input: () => pickInput, runDialog,
+    onPick: () => { repickFor = core.isLoaded() ? core.currentFile() : null; },
+  });
+  const offerRepick = () => pickAgain.offer();
 
   async function rescanFolder() {
     if (!folderHandle) return;
@@ -116,6 +152,9 @@
     }
     if (found.size === 0) return false;
     folderHandle = null;
+    watch.stop();
+    picked = true;
+    pickAgain.clear();
     sources = found;
     core.clearFolder();
     return true;
@@ -126,7 +165,12 @@
   // names the files and says which names the page reads.
   function afterNewFolder(ok, files) {
     const names = files.map((file) => file.name);
-    queue = queue.then(() => (ok ? openCommand() : showMessage(names.length ? PageTexts.notSlotNames(names) : msg.notASave)))
+    // Picked anew from the message about a file that could not be read: the
+    // shown slot is read again at once.
+    const again = ok && repickFor !== null && sources.has(repickFor) && core.isLoaded() && core.currentFile() === repickFor;
+    repickFor = null;
+    queue = queue.then(() => (again ? reloadCommand()
+      : ok ? openCommand() : showMessage(names.length ? PageTexts.notSlotNames(names) : msg.notASave)))
       .catch((error) => { statusEl.textContent = String(error); });
     return queue;
   }
@@ -140,9 +184,13 @@
         return;  // cancelled
       }
       folderHandle = handle;
+      picked = false;
+      pickAgain.clear();
       sources = new Map();
       core.clearFolder();
       await rescanFolder();
+      watch.stop();
+      await watch.start();
       await openCommand();
     } else {
       $('pick-folder-input').click();
@@ -153,6 +201,7 @@
     $(id).addEventListener('change', async (event) => {
       const files = Array.from(event.target.files || []);
       event.target.value = '';
+      pickInput = event.target;
       if (files.length) await afterNewFolder(useFiles(files), files);
     });
   }
@@ -180,6 +229,7 @@
     }
     for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
     for (const folder of folders) files.push(...(await filesOfFolder(folder)));
+    pickInput = $('pick-files');
     await afterNewFolder(useFiles(files), files);
   });
 
@@ -322,10 +372,12 @@
     rowsEl.innerHTML = joined(0, firstCount);
     timing.dom = performance.now();
     markStripes();
+    applyMarks();
     resetRovingRow();
     showNoSave(false);
     const complete = () => {
       markStripes();
+      applyMarks();
       tableEl.removeAttribute('aria-busy');
       timing.complete = performance.now();
       if (onComplete) onComplete();
@@ -390,8 +442,12 @@
     tableEl.removeAttribute('aria-busy');
     rowTexts = sorted;
     showFiltered();
+    applyMarks();
     resetRovingRow();
   }
+
+  // The moved and appeared officers' rows carry their marks.
+  const applyMarks = () => marks.apply(rowsEl, core.rowRecords());
 
   // The rows shown, in the list's order.
   const visibleRows = () => Array.prototype.filter.call(rowsEl.rows, (tr) => !tr.hidden);
@@ -591,7 +647,7 @@
 
   const toolbar = ArrowKeys.toolbar($('commands'));
   function setLoaded(loaded) {
-    for (const key of ['prev', 'reload', 'next', 'search', 'item']) commands[key].disabled = !loaded;
+    for (const key of ['prev', 'reload', 'next', 'search', 'item', 'changes']) commands[key].disabled = !loaded;
     toolbar.keepStop();
   }
 
@@ -628,6 +684,7 @@
     }
     await rescanFolder();
     for (const name of SLOT_NAMES) await refresh(name, false);
+    if (await offerRepick()) return;
     const opened = await chooseSlot();
     if (opened === null) return;
     if (opened.result === -2) await showMessage(msg.notASave);
@@ -651,6 +708,7 @@
     try {
       bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
     } catch {
+      if (picked) pickAgain.note(name);
       bytes = null;
     }
     timing.read = performance.now();
@@ -664,6 +722,8 @@
       result = core.openFile(name);
     }
     if (result.result !== 0) return result;
+    marks.clear();
+    shownBytes = bytes;
     let firstPainted = 0;
     const generation = renderGeneration + 1;
     afterNextPaint(() => { firstPainted = performance.now(); });
@@ -726,15 +786,129 @@
 
   async function stepCommand(step) {
     if (!core.isLoaded()) return;
+    await rescanFolder();
     for (const name of SLOT_NAMES) await refresh(name, true);
-    showLoad(core.step(step));
+    const shownBefore = core.currentFile();
+    const result = core.step(step);
+    if (result.result === 0 && core.currentFile() !== shownBefore) {
+      marks.clear();
+      shownBytes = readBytes.get(core.currentFile()) || null;
+    }
+    showLoad(result);
   }
 
+  // The status bar's text, behind a filter's error while there is one.
+  function setStatus(text) {
+    if (filterError) statusBeforeError = text;
+    else statusEl.textContent = text;
+  }
+
+  // What changed from the save shown before to the one shown now: the rows
+  // are marked and the status bar says it, after `lead` and before `tail`.
+  function showChanges(before, after, lead, tail) {
+    let summary = '';
+    if (before && after) {
+      const compared = core.compareSaves(before, after);
+      marks.update(compared.changes, compared.summary);
+      summary = compared.summary;
+    }
+    applyMarks();
+    const text = [lead, summary, tail].filter(Boolean).join(' ');
+    if (text) setStatus(text);
+  }
+
+  // Reload reads the shown slot's file as it is now. A picked file that the
+  // browser no longer lets the page read is said so; then, and for a file
+  // that is gone, the list stays as it was.
   async function reloadCommand() {
     if (!core.isLoaded()) return;
-    await refresh(core.currentFile(), true);
-    showLoad(core.reload());
+    await rescanFolder();
+    const name = core.currentFile();
+    const bytes = await readWhole(name);
+    if (!bytes) {
+      core.removeFile(name);
+      if (!(await offerRepick())) showLoad(core.reload());
+      return;
+    }
+    core.putFile(name, bytes);
+    const before = shownBytes;
+    const result = core.reload();
+    showLoad(result);
+    if (result.result !== 0) return;
+    shownBytes = bytes;
+    showChanges(before, bytes, '', '');
   }
+
+  // A save the game wrote, shown in place of the one before: the shown slot
+  // read again, or another slot opened (`lead` says which). The order of the
+  // header clicks, the current row and the place in the list stay.
+  async function showWritten(name, lead) {
+    const bytes = await readWhole(name);
+    if (!bytes) return;
+    const current = rowsEl.querySelector('tr[aria-selected]');
+    const kept = current ? {
+      record: core.rowRecords()[Number(current.dataset.row)],
+      focused: document.activeElement === current,
+      scroll: listWrap.scrollTop,
+    } : null;
+    const before = shownBytes;
+    const result = core.reloadBytes(name, bytes);
+    if (result.result !== 0) return;
+    core.putFile(name, bytes);
+    shownBytes = bytes;
+    const incomplete = bytes.length < msg.saveSize;
+    showLoad(result);
+    finishRows();
+    if (incomplete) setTitle(result.title + msg.incompleteMark);
+    if (result.column >= 0) headersEl.children[result.column].setAttribute('aria-sort', result.direction);
+    if (kept) {
+      const row = core.rowRecords().indexOf(kept.record);
+      const tr = row >= 0 ? rowsEl.rows[row] : null;
+      if (tr && !tr.hidden) {
+        makeCurrentRow(tr);
+        if (kept.focused) tr.focus({ preventScroll: true });
+      }
+      listWrap.scrollTop = kept.scroll;
+    }
+    showChanges(before, bytes, lead, incomplete ? core.incompleteText(bytes.length) : '');
+  }
+
+  // The game wrote slot files of the folder: the shown one is read again;
+  // another, whole one is opened when the page follows new saves. Waits
+  // while a dialog is open.
+  async function savesWritten(writes) {
+    if (!folderHandle) return true;
+    if (anyDialogOpen()) return false;
+    if (!core.isLoaded()) return true;
+    await rescanFolder();
+    const shown = core.currentFile();
+    if (writes.some((w) => w.name === shown)) {
+      await showWritten(shown, PageTexts.reloadedBySave(new Date()));
+      return true;
+    }
+    if (!follow.on) return true;
+    const newest = writes.filter((w) => w.complete).sort((a, b) => b.lastModified - a.lastModified)[0];
+    if (newest) await showWritten(newest.name, core.newSaveOpened(newest.name));
+    return true;
+  }
+
+  // Whether a save the game writes to another slot is opened.
+  const follow = SaveWatch.setting($('follow-newest'), 'findvelo.followNewest');
+  const watch = SaveWatch.create({
+    stamps: () => SaveWatch.folderStamps(folderHandle, isSlotName),
+    completeSize: msg.saveSize,
+    onWrite(writes) {
+      let handled = false;
+      queue = queue.then(async () => {
+        handled = await savesWritten(writes);
+        // Dealt with: the tests wait for this.
+        if (handled) document.dispatchEvent(new CustomEvent('findvelo-saves-written', { detail: writes.map((w) => w.name) }));
+      }).catch((error) => { statusEl.textContent = String(error); });
+      return queue.then(() => handled);
+    },
+  });
+
+
 
   function fillCard(card, position, count) {
     for (const el of $('card').querySelectorAll('[data-field]')) el.textContent = card[el.dataset.field] ?? '';
@@ -755,7 +929,7 @@
     const how = await runDialog($('search'), input);
     if (how !== 'run') return;
     const entry = input.value;
-    await refresh(core.currentFile(), true);
+    if (!(await refresh(core.currentFile(), true)) && (await offerRepick())) return;
     const found = core.find(entry);
     // Every match in turn, as the window shows one card after the other.
     for (let k = 0; k < found.cards.length; ++k) {
@@ -782,7 +956,7 @@
 
   async function itemCommand() {
     if (!core.isLoaded()) return;
-    await refresh(core.currentFile(), true);
+    if (!(await refresh(core.currentFile(), true)) && (await offerRepick())) return;
     const catalog = core.treasures();
     const table = $('treasures');
     table.tHead.textContent = '';
@@ -806,6 +980,15 @@
     await runDialog($('catalog'), $('catalog').querySelector('button'));
   }
 
+  // 바뀐 장수: what the last save the game wrote changed, as in the window.
+  const changeHeaders = core.changeHeaders();
+  async function changesCommand() {
+    if (!core.isLoaded()) return;
+    marks.fill($('change-list'), changeHeaders, PageTexts.noChanges);
+    $('changes-summary').textContent = marks.summary || PageTexts.noChanges;
+    await runDialog($('changes'), $('changes').querySelector('button'));
+  }
+
   async function aboutCommand() {
     await runDialog($('about'), $('about').querySelector('button'));
   }
@@ -815,7 +998,8 @@
   // needs a save does nothing while none is loaded.
   const handlers = {
     folder: pickFolder, open: openCommand, prev: () => stepCommand(-1), reload: reloadCommand,
-    next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, about: aboutCommand,
+    next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, changes: changesCommand,
+    about: aboutCommand,
   };
   function run(key) {
     queue = queue.then(async () => {
@@ -827,10 +1011,13 @@
   for (const [key, button] of Object.entries(commands)) button.addEventListener('click', () => run(key));
   $('pick-folder').addEventListener('click', () => run('folder'));
 
-  const CTRL_KEYS = { o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', a: 'about' };
+  const CTRL_KEYS = {
+    o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', d: 'changes', a: 'about',
+  };
   // Second keys for the commands whose Ctrl key a browser keeps for itself
-  // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q).
-  const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz' };
+  // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q, Ctrl+D
+  // makes a bookmark).
+  const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz', c: 'changes' };
   document.addEventListener('keydown', (event) => {
     if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
     const key = event.key.toLowerCase();

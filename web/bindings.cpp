@@ -5,12 +5,15 @@
 #include "codepage.h"
 #include "column_widths.h"
 #include "columns.h"
+#include "layout.h"
 #include "messages.h"
+#include "newest_save.h"
 #include "officer_card.h"
 #include "officer_filter.h"
 #include "officer_list.h"
 #include "officer_search.h"
 #include "quiz.h"
+#include "save_changes.h"
 #include "slots.h"
 #include "text_store.h"
 #include "treasures.h"
@@ -36,6 +39,7 @@ struct Viewer {
   velo::OfficerList list;    // rows, sort directions, the save's path, slot and year
   bool loaded = false;       // set by a successful Open, cleared by a failed one
   velo::OfficerFilter filter;  // the filter line as last typed; kept across loads
+  std::vector<int> clicks;   // the header clicks since the last load
 };
 
 void PrepareFolder();
@@ -120,7 +124,10 @@ val LoadResult(int result, const std::string& title) {
 int Load(const std::string& path, std::string& title) {
   Viewer& v = TheViewer();
   const int result = v.list.load(path);
-  if (result == velo::LOAD_OK) title = v.list.title();
+  if (result == velo::LOAD_OK) {
+    title = v.list.title();
+    v.clicks.clear();
+  }
   return result;
 }
 
@@ -144,7 +151,30 @@ val OpenBytes(const std::string& name, const val& bytes) {
   file.OpenBytes(data.data(), data.size());
   const int result = v.list.load(file, name);
   v.loaded = result == velo::LOAD_OK;
+  if (v.loaded) v.clicks.clear();
   return LoadResult(result, v.loaded ? v.list.title() : std::string());
+}
+
+// The shown save read again from bytes the page has just read, as the window
+// reloads a save the game wrote: the header clicks since the load are made
+// again on the new rows, so the order the player chose stays. A failure
+// leaves the list as it was. "column" and "direction" are the last click's
+// (-1 and "" without one).
+val ReloadBytes(const std::string& name, const val& bytes) {
+  Viewer& v = TheViewer();
+  const std::vector<int> clicks = v.clicks;
+  val out = OpenBytes(name, bytes);
+  std::string direction;
+  if (v.loaded) {
+    for (const int column : clicks) {
+      direction = v.list.ascendingNext(column) ? "ascending" : "descending";
+      v.list.clickColumn(column);
+    }
+    v.clicks = clicks;
+  }
+  out.set("direction", direction);
+  out.set("column", clicks.empty() || !v.loaded ? -1 : clicks.back());
+  return out;
 }
 
 // Next (+1) and Previous (-1): the slots one after the other in that
@@ -230,6 +260,7 @@ std::string SortBy(int column) {
   if (column < 0 || column >= velo::COLUMN_COUNT) return "";
   const bool ascending = v.list.ascendingNext(column);
   v.list.clickColumn(column);
+  v.clicks.push_back(column);
   return ascending ? "ascending" : "descending";
 }
 
@@ -253,6 +284,64 @@ val ShownRows() {
   const std::vector<int> shown = v.filter.matchingRows(v.list.rows());
   return val(emscripten::typed_memory_view(shown.size(), shown.data())).call<val>("slice");
 }
+
+// The officer record of each row of the list in its current order: the
+// rows' identity across a reload and a sort.
+val RowRecords() {
+  const velo::OfficerList& list = TheViewer().list;
+  std::vector<int> records(static_cast<std::size_t>(list.rowCount()));
+  for (int row = 0; row < list.rowCount(); ++row) records[static_cast<std::size_t>(row)] = list.record(row);
+  return val(emscripten::typed_memory_view(records.size(), records.data())).call<val>("slice");
+}
+
+void OpenSaveBytes(velo::SaveFile& file, const val& bytes) {
+  const auto size = bytes["length"].as<std::size_t>();
+  std::vector<unsigned char> data(size);
+  val(emscripten::typed_memory_view(data.size(), data.data())).call<void>("set", bytes);
+  file.OpenBytes(data.data(), data.size());
+}
+
+// What changed from the older save's bytes to the newer's: the summary of
+// the status bar, and per change (found, moved, appeared, each in record
+// order) its record, its kind ("found", "moved", "appeared"), the tip of a
+// marked row and its texts under ChangeHeaders().
+val CompareSaveBytes(const val& olderBytes, const val& newerBytes) {
+  velo::SaveFile older;
+  velo::SaveFile newer;
+  OpenSaveBytes(older, olderBytes);
+  OpenSaveBytes(newer, newerBytes);
+  const std::vector<velo::SaveChange> changes = velo::ChangesByKind(velo::CompareSaves(older, newer));
+  val list = val::array();
+  for (const velo::SaveChange& change : changes) {
+    val item = val::object();
+    item.set("record", change.record);
+    item.set("kind", change.kind == velo::ChangeKind::Found   ? "found"
+                     : change.kind == velo::ChangeKind::Moved ? "moved"
+                                                              : "appeared");
+    item.set("tip", Utf8(velo::ChangeTip(change)));
+    val texts = val::array();
+    for (const std::string& text : velo::ChangeRowTexts(change)) texts.call<void>("push", Utf8(text));
+    item.set("texts", texts);
+    list.call<void>("push", item);
+  }
+  val out = val::object();
+  out.set("summary", Utf8(velo::ChangeSummary(changes)));
+  out.set("changes", list);
+  return out;
+}
+
+val ChangeHeaders() {
+  val headers = val::array();
+  for (const std::string& header : velo::ChangeColumnHeaders()) headers.call<void>("push", Utf8(header));
+  return headers;
+}
+
+// What a save shorter than a whole one is told, with its size.
+std::string IncompleteText(double bytes) { return velo::msg::IncompleteSaveText(static_cast<std::size_t>(bytes)) + '.'; }
+
+// What the player is told when a slot the game wrote is opened:
+// "Saveda03에 새로 저장된 화일을 엽니다".
+std::string NewSaveOpened(const std::string& name) { return velo::NewSaveOpenedText(velo::SlotFromFileName(name)); }
 
 std::string FilterHelp() { return velo::kOfficerFilterHelp; }
 
@@ -345,6 +434,8 @@ val Messages() {
   out.set("cannotReadData", std::string(m::kCannotReadData));
   out.set("notFoundSuffix", std::string(m::kNotFoundSuffix));
   out.set("unusedSlot", std::string(m::kUnusedSlot));
+  out.set("incompleteMark", std::string(m::kIncompleteMark));
+  out.set("saveSize", static_cast<double>(velo::SAVE_MIN_SIZE));
   return out;
 }
 
@@ -371,6 +462,12 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("openBytes", &OpenBytes);
   emscripten::function("step", &Step);
   emscripten::function("reload", &Reload);
+  emscripten::function("reloadBytes", &ReloadBytes);
+  emscripten::function("rowRecords", &RowRecords);
+  emscripten::function("compareSaves", &CompareSaveBytes);
+  emscripten::function("changeHeaders", &ChangeHeaders);
+  emscripten::function("incompleteText", &IncompleteText);
+  emscripten::function("newSaveOpened", &NewSaveOpened);
   emscripten::function("currentFile", &CurrentFile);
   emscripten::function("rowCount", &RowCount);
   emscripten::function("isLoaded", &IsLoaded);

@@ -1,5 +1,6 @@
-// The page's own texts, those the window has no counterpart for: what it
-// says about picked files of other names and about a save with no officers.
+// The page's own texts, those the core does not give: what it says about
+// picked files of other names, about a save with no officers, about a picked
+// file the browser no longer lets it read, and about saves the game wrote.
 'use strict';
 
 const PageTexts = (() => {
@@ -31,8 +32,25 @@ const PageTexts = (() => {
     return lines.join('\n');
   }
 
+  // Picked files that the browser no longer lets the page read: a browser
+  // lets a page read a picked file only as it was when it was picked.
+  function pickAgain(names) {
+    return [
+      `${names.join(', ')} 화일을 다시 읽을 수 없습니다.`,
+      '화일을 고른 뒤에 게임이 그 화일을 다시 저장했습니다. 브라우저는 고른 때의 화일만 읽게 하므로, 새로 저장된 화일을 읽으려면 화일을 다시 골라야 합니다.',
+    ].join('\n');
+  }
+
+  // "HH:mm:ss" of a time, as the window shows it.
+  const clock = (date) => [date.getHours(), date.getMinutes(), date.getSeconds()].map((n) => String(n).padStart(2, '0')).join(':');
+
   return {
     notSlotNames,
     noOfficers: '이 세이브화일에는 장수가 없습니다.',
+    pickAgain,
+    pickAgainButton: '세이브화일 다시 선택…',
+    // The status after the shown save was read again because the game wrote it.
+    reloadedBySave: (date) => `게임이 저장한 화일을 다시 읽었습니다 (${clock(date)}).`,
+    noChanges: '바뀐 장수가 없습니다.',
   };
 })();

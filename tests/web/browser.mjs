@@ -70,14 +70,18 @@ export async function pageErrors(page) {
 
 // The officer list as shown, once every row is in (the table is aria-busy
 // while the rows after the first screen are still being added): header texts
-// and the texts of every row.
+// and the texts of every row. The check and the read are one step, since a
+// save the game wrote may start another list in between.
 export async function readList(page) {
-  await page.waitForFunction(() => !document.querySelector('#officers[aria-busy]'));
-  return page.evaluate(() => ({
-    columns: Array.from(document.querySelectorAll('#officers thead th'), (th) => th.textContent),
-    rows: Array.from(document.querySelector('#officers').tBodies[0].rows,
-      (tr) => Array.from(tr.cells, (td) => td.textContent)),
-  }));
+  for (;;) {
+    await page.waitForFunction(() => !document.querySelector('#officers[aria-busy]'));
+    const list = await page.evaluate(() => (document.querySelector('#officers[aria-busy]') ? null : {
+      columns: Array.from(document.querySelectorAll('#officers thead th'), (th) => th.textContent),
+      rows: Array.from(document.querySelector('#officers').tBodies[0].rows,
+        (tr) => Array.from(tr.cells, (td) => td.textContent)),
+    }));
+    if (list) return list;
+  }
 }
 
 // Ctrl+R, and the wait until the reloaded list has replaced the one shown

@@ -8,6 +8,7 @@ import {
   chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser,
   writeSaves,
 } from './browser.mjs';
+import { installFolder } from './test-folder.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
   'Saveda08.s6', 'Saveda10.s6'];
@@ -503,7 +504,7 @@ describe('screen readers and the keyboard', () => {
       return { id: el.id, outline: getComputedStyle(el).outlineStyle };
     });
     const ids = await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.id));
-    assert.equal(ids.length, 9);
+    assert.equal(ids.length, 10);
     assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.tabIndex)
       .filter((t) => t === 0).length), 1);
     await page.locator('#cmd-folder').focus();
@@ -516,7 +517,8 @@ describe('screen readers and the keyboard', () => {
     }
     assert.deepEqual(seen, ids);
     assert.equal((await focused()).id, ids[0]);  // round to the first
-    const moves = [['ArrowLeft', ids[8]], ['Home', ids[0]], ['End', ids[8]], ['ArrowLeft', ids[7]]];
+    const last = ids.length - 1;
+    const moves = [['ArrowLeft', ids[last]], ['Home', ids[0]], ['End', ids[last]], ['ArrowLeft', ids[last - 1]]];
     for (const [key, id] of moves) {
       await page.keyboard.press(key);
       assert.equal((await focused()).id, id, key);
@@ -525,7 +527,7 @@ describe('screen readers and the keyboard', () => {
     await page.keyboard.press('Tab');
     assert.equal((await focused()).id, 'filter');
     await page.keyboard.press('Shift+Tab');
-    assert.equal((await focused()).id, ids[7]);
+    assert.equal((await focused()).id, ids[last - 1]);
   });
 
   test('the chooser\'s slots move with arrow keys, over unused ones and round', async () => {
@@ -562,15 +564,15 @@ describe('screen readers and the keyboard', () => {
 
 describe('keys a browser keeps', () => {
   // Ctrl+N, Ctrl+W and Ctrl+T open or close windows and tabs in every
-  // browser, and Firefox quits on Ctrl+Q: a command on such a key has an Alt
-  // key too, named in its tooltip and its aria-keyshortcuts.
-  const KEPT = ['Control+N', 'Control+W', 'Control+T', 'Control+Q'];
+  // browser, Firefox quits on Ctrl+Q and Ctrl+D makes a bookmark: a command
+  // on such a key has an Alt key too, named in its tooltip and its aria-keyshortcuts.
+  const KEPT = ['Control+N', 'Control+W', 'Control+T', 'Control+Q', 'Control+D'];
   test('every command on a kept key has an Alt key in its tooltip', async () => {
     const page = await openPage(browser);
     const commands = await page.evaluate(() => Array.from(document.querySelectorAll('[aria-keyshortcuts]'),
       (el) => ({ id: el.id, keys: el.getAttribute('aria-keyshortcuts').split(' '), title: el.title })));
     const onKeptKeys = commands.filter((c) => c.keys.some((k) => KEPT.includes(k)));
-    assert.deepEqual(onKeptKeys.map((c) => c.id), ['cmd-next', 'cmd-quiz']);
+    assert.deepEqual(onKeptKeys.map((c) => c.id), ['cmd-next', 'cmd-quiz', 'cmd-changes']);
     for (const { id, keys, title } of commands) {
       const alt = keys.filter((k) => k.startsWith('Alt+'));
       if (keys.some((k) => KEPT.includes(k))) assert.equal(alt.length, 1, id);
@@ -588,37 +590,6 @@ describe('keys a browser keeps', () => {
     await dialog(page, '질문 / 답').waitFor();
   });
 });
-
-// Stands in for the browser's folder picker: a folder of the given files
-// (base64), which the test can change or make unreadable later.
-async function installFolder(page, files) {
-  await page.evaluate((initial) => {
-    const contents = new Map(Object.entries(initial));
-    const unreadable = new Set();
-    window.testFolder = {
-      set: (name, base64) => contents.set(name, base64),
-      remove: (name) => contents.delete(name),
-      breakFile: (name) => unreadable.add(name),
-    };
-    const bytesOf = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    window.showDirectoryPicker = async () => ({
-      kind: 'directory',
-      name: 'game',
-      async* values() {
-        for (const name of contents.keys()) {
-          yield {
-            kind: 'file',
-            name,
-            async getFile() {
-              if (unreadable.has(name) || !contents.has(name)) throw new DOMException('gone', 'NotReadableError');
-              return new File([bytesOf(contents.get(name))], name);
-            },
-          };
-        }
-      },
-    });
-  }, files);
-}
 
 describe('no save open', () => {
   const hint = '세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)';
