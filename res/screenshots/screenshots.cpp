@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   });
 
   // What changed: the game saves slot 2 again, with the officer of the first
-  // row moved, the one of the second row found and one more undiscovered;
+  // row (one the player watches) moved, the one of the second row found and one more undiscovered;
   // the window reloads it as it does after the game saves, marks the rows
   // and sums it up in the status bar.
   {
@@ -244,6 +244,9 @@ int main(int argc, char** argv) {
       }
       if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) Fail(QStringLiteral("cannot rewrite slot 2"));
       file.close();
+      // The officer of the first row is one the player watches.
+      view->selectRow(0);
+      frame->runCommand(Command::ToggleWatch);
       frame->reloadKeepingView();
       view->selectRow(3);  // the marked rows keep their own colours
       view->scrollToTop();
