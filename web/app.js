@@ -1010,9 +1010,14 @@
     if (!core.isLoaded()) return;
     const current = rowsEl.querySelector('tr[aria-selected]');
     if (!current) return;
+    const focused = document.activeElement === current;
     watched.toggle([core.rowRecords()[Number(current.dataset.row)]]);
     applyMarks();
-    if (core.filterUsesWatchList()) showFiltered();
+    if (core.filterUsesWatchList()) {
+      showFiltered();
+      // The row left the filter's rows: the focus goes to the new current row.
+      if (focused && current.hidden) focusRow(rowsEl.querySelector('tr[tabindex="0"]:not([hidden])'));
+    }
     document.dispatchEvent(new CustomEvent('findvelo-watched', { detail: core.watchText() }));
   }
 

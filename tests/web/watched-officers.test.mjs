@@ -66,11 +66,20 @@ async function watchRow(page, name, act = (p) => p.keyboard.press('F8')) {
   const at = await page.evaluate((n) => Array.from(document.querySelectorAll('#rows tr'),
     (tr) => tr.cells[0].textContent.replace(/^★/, '')).indexOf(n), name);
   assert.ok(at >= 0, name);
-  await page.locator('#rows tr').nth(at).click();
-  const done = page.evaluate(() => new Promise((ok) =>
-    document.addEventListener('findvelo-watched', (e) => ok(e.detail), { once: true })));
+  // A second click on the current row could make a double-click (the card).
+  const current = await page.evaluate((k) => document.querySelectorAll('#rows tr')[k].getAttribute('aria-selected') === 'true', at);
+  if (!current) await page.locator('#rows tr').nth(at).click();
+  // The page's event is counted, and the answer waits for one more.
+  const seen = await page.evaluate(() => {
+    if (window.watchedSeen === undefined) {
+      window.watchedSeen = [];
+      document.addEventListener('findvelo-watched', (e) => window.watchedSeen.push(e.detail));
+    }
+    return window.watchedSeen.length;
+  });
   await act(page);
-  return done;
+  await page.waitForFunction((n) => window.watchedSeen.length > n, seen);
+  return page.evaluate(() => window.watchedSeen[window.watchedSeen.length - 1]);
 }
 
 // Officers moved from slot 1's save to slot 8's, with a name of their own in
@@ -142,6 +151,17 @@ describe('officers to watch', () => {
 
     const again = await folderPage(files, { clear: false });
     assert.deepEqual(await watchedNames(again), before);
+
+    // Under @관심, the officer no longer watched leaves the rows shown and
+    // the focus goes to the one left.
+    await again.locator('#filter').fill('@관심');
+    await again.keyboard.press('Enter');
+    const first = await again.evaluate(() => document.activeElement.cells[0].textContent.replace(/^★/, ''));
+    await again.keyboard.press('F8');
+    await again.waitForFunction(() => document.getElementById('count').textContent.startsWith('1 / '));
+    const left = before.filter((name) => name !== first);
+    assert.deepEqual(await shownNames(again), left);
+    assert.equal(await again.evaluate(() => document.activeElement.cells[0].textContent.replace(/^★/, '')), left[0]);
     assert.deepEqual(await pageErrors(page), []);
   });
 
@@ -174,13 +194,15 @@ describe('following the newest save', () => {
   for (const { name, order, opened } of cases) {
     test(`${name}: ${opened} opens`, async () => {
       const page = await folderPage({ 'Saveda01.s6': 'Saveda01.s6' });
-      const seen = page.evaluate(() => new Promise((ok) =>
-        document.addEventListener('findvelo-saves-written', (e) => ok(e.detail), { once: true })));
+      await page.evaluate(() => {
+        document.addEventListener('findvelo-saves-written', (e) => { window.writtenSeen = e.detail; }, { once: true });
+      });
       await page.evaluate(([first, second, bytes]) => {
         window.testFolder.set(first, bytes);
         window.testFolder.set(second, bytes);
       }, [...order, base64('Saveda02.s6')]);
-      assert.deepEqual((await seen).sort(), [...order].sort());
+      await page.waitForFunction(() => window.writtenSeen !== undefined);
+      assert.deepEqual((await page.evaluate(() => window.writtenSeen)).sort(), [...order].sort());
       assert.match(await page.title(), new RegExp(`^${opened}\\(`));
       assert.match(await status(page), new RegExp(`^${opened}에 새로 저장된 화일을 엽니다`));
     });
