@@ -18,7 +18,7 @@
   const commands = {
     folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
     next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), changes: $('cmd-changes'),
-    about: $('cmd-about'),
+    about: $('cmd-about'), watch: $('cmd-watch'),
   };
 
   // Where the slot files come from: one source per slot file name, each able
@@ -40,6 +40,12 @@
   let shownBytes = null;
   const readBytes = new Map();
   const marks = ChangeMarks.create();
+  const watched = WatchMarks.create(core);
+  // The folder the slot files come from, as far as the page knows it: the
+  // picked folder's name, or "picked files"; its watch list is used once a
+  // save of it is shown.
+  const PICKED_FILES = 'picked files';
+  let sourceFolder = null;
   let queue = Promise.resolve();  // see run()
   const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
   const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
@@ -151,6 +157,8 @@
       if (topLevel && isSlotName(file.name)) found.set(file.name, async () => file);
     }
     if (found.size === 0) return false;
+    const paths = files.map((file) => file.webkitRelativePath || '').filter((path) => path.includes('/'));
+    sourceFolder = paths.length ? paths[0].split('/')[0] : PICKED_FILES;
     folderHandle = null;
     watch.stop();
     picked = true;
@@ -184,6 +192,7 @@
         return;  // cancelled
       }
       folderHandle = handle;
+      sourceFolder = handle.name;
       picked = false;
       pickAgain.clear();
       sources = new Map();
@@ -446,8 +455,12 @@
     resetRovingRow();
   }
 
-  // The moved and appeared officers' rows carry their marks.
-  const applyMarks = () => marks.apply(rowsEl, core.rowRecords());
+  // The moved and appeared officers' rows carry their marks, and the
+  // watched officers' rows theirs.
+  const applyMarks = () => {
+    marks.apply(rowsEl, core.rowRecords());
+    watched.apply(rowsEl);
+  };
 
   // The rows shown, in the list's order.
   const visibleRows = () => Array.prototype.filter.call(rowsEl.rows, (tr) => !tr.hidden);
@@ -647,7 +660,7 @@
 
   const toolbar = ArrowKeys.toolbar($('commands'));
   function setLoaded(loaded) {
-    for (const key of ['prev', 'reload', 'next', 'search', 'item', 'changes']) commands[key].disabled = !loaded;
+    for (const key of ['prev', 'reload', 'next', 'search', 'item', 'changes', 'watch']) commands[key].disabled = !loaded;
     toolbar.keepStop();
   }
 
@@ -723,6 +736,7 @@
     }
     if (result.result !== 0) return result;
     marks.clear();
+    watched.showFolder(sourceFolder);
     shownBytes = bytes;
     let firstPainted = 0;
     const generation = renderGeneration + 1;
@@ -883,12 +897,13 @@
     await rescanFolder();
     const shown = core.currentFile();
     if (writes.some((w) => w.name === shown)) {
-      await showWritten(shown, PageTexts.reloadedBySave(new Date()));
+      await showWritten(shown, `${msg.reloadedBySave} (${PageTexts.clock(new Date())}).`);
       return true;
     }
     if (!follow.on) return true;
-    const newest = writes.filter((w) => w.complete).sort((a, b) => b.lastModified - a.lastModified)[0];
-    if (newest) await showWritten(newest.name, core.newSaveOpened(newest.name));
+    // The core's rule picks the slot, as in the window.
+    const slot = core.newlyWrittenSlot(writes, shown);
+    if (slot > 0) await showWritten(SLOT_NAMES[slot - 1], core.newSaveOpened(SLOT_NAMES[slot - 1]));
     return true;
   }
 
@@ -989,6 +1004,23 @@
     await runDialog($('changes'), $('changes').querySelector('button'));
   }
 
+  // 관심 장수 (F8): the current row's officer is watched, or no longer.
+  // With @관심 in the filter line the rows shown follow.
+  async function watchCommand() {
+    if (!core.isLoaded()) return;
+    const current = rowsEl.querySelector('tr[aria-selected]');
+    if (!current) return;
+    const focused = document.activeElement === current;
+    watched.toggle([core.rowRecords()[Number(current.dataset.row)]]);
+    applyMarks();
+    if (core.filterUsesWatchList()) {
+      showFiltered();
+      // The row left the filter's rows: the focus goes to the new current row.
+      if (focused && current.hidden) focusRow(rowsEl.querySelector('tr[tabindex="0"]:not([hidden])'));
+    }
+    document.dispatchEvent(new CustomEvent('findvelo-watched', { detail: core.watchText() }));
+  }
+
   async function aboutCommand() {
     await runDialog($('about'), $('about').querySelector('button'));
   }
@@ -999,7 +1031,7 @@
   const handlers = {
     folder: pickFolder, open: openCommand, prev: () => stepCommand(-1), reload: reloadCommand,
     next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, changes: changesCommand,
-    about: aboutCommand,
+    about: aboutCommand, watch: watchCommand,
   };
   function run(key) {
     queue = queue.then(async () => {
@@ -1020,6 +1052,11 @@
   const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz', c: 'changes' };
   document.addEventListener('keydown', (event) => {
     if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
+    if (event.key === 'F8' && !event.ctrlKey && !event.altKey) {
+      event.preventDefault();
+      run('watch');
+      return;
+    }
     const key = event.key.toLowerCase();
     let command = null;
     if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];

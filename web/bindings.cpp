@@ -17,6 +17,7 @@
 #include "slots.h"
 #include "text_store.h"
 #include "treasures.h"
+#include "watch_list.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -40,6 +41,7 @@ struct Viewer {
   bool loaded = false;       // set by a successful Open, cleared by a failed one
   velo::OfficerFilter filter;  // the filter line as last typed; kept across loads
   std::vector<int> clicks;   // the header clicks since the last load
+  velo::WatchList watched;   // the officers watched in the page's folder
 };
 
 void PrepareFolder();
@@ -281,7 +283,8 @@ val SetFilter(const std::string& utf8) {
 val ShownRows() {
   const Viewer& v = TheViewer();
   if (!v.filter.isValid() || v.filter.isEmpty()) return val::null();
-  const std::vector<int> shown = v.filter.matchingRows(v.list.rows());
+  const auto watched = [&v](int row) { return v.watched.contains(v.list.record(row)); };
+  const std::vector<int> shown = v.filter.matchingRows(v.list.rows(), watched);
   return val(emscripten::typed_memory_view(shown.size(), shown.data())).call<val>("slice");
 }
 
@@ -293,6 +296,29 @@ val RowRecords() {
   for (int row = 0; row < list.rowCount(); ++row) records[static_cast<std::size_t>(row)] = list.record(row);
   return val(emscripten::typed_memory_view(records.size(), records.data())).call<val>("slice");
 }
+
+// The watch list of the page's folder, from its text form ("3,45,300");
+// entries that are no record are passed over.
+void SetWatchText(const std::string& text) { TheViewer().watched = velo::WatchList::fromText(text); }
+std::string WatchText() { return TheViewer().watched.toText(); }
+
+// The watch command on the officers of `records` (the core's rule: all are
+// watched unless all already are). Whether they are watched now.
+bool ToggleWatch(const val& records) {
+  return TheViewer().watched.toggle(emscripten::vecFromJSArray<int>(records));
+}
+
+// Whether each row of the list, in its current order, holds a watched officer (1) or not (0).
+val WatchedRows() {
+  const Viewer& v = TheViewer();
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(v.list.rowCount()));
+  for (int row = 0; row < v.list.rowCount(); ++row) marks[static_cast<std::size_t>(row)] = v.watched.contains(v.list.record(row)) ? 1 : 0;
+  return val(emscripten::typed_memory_view(marks.size(), marks.data())).call<val>("slice");
+}
+
+// Whether the filter line holds the watch word: a change of the watch list
+// changes which rows it lets through.
+bool FilterUsesWatchList() { return TheViewer().filter.usesWatchList(); }
 
 void OpenSaveBytes(velo::SaveFile& file, const val& bytes) {
   const auto size = bytes["length"].as<std::size_t>();
@@ -325,7 +351,7 @@ val CompareSaveBytes(const val& olderBytes, const val& newerBytes) {
     list.call<void>("push", item);
   }
   val out = val::object();
-  out.set("summary", Utf8(velo::ChangeSummary(changes)));
+  out.set("summary", Utf8(velo::WatchedChangeSummary(changes, TheViewer().watched)));
   out.set("changes", list);
   return out;
 }
@@ -342,6 +368,32 @@ std::string IncompleteText(double bytes) { return velo::msg::IncompleteSaveText(
 // What the player is told when a slot the game wrote is opened:
 // "Saveda03에 새로 저장된 화일을 엽니다".
 std::string NewSaveOpened(const std::string& name) { return velo::NewSaveOpenedText(velo::SlotFromFileName(name)); }
+
+// The slot the game newly wrote, by the core's rule, from the slot files
+// written since the last look: each { name, size, lastModified, before }
+// where before is { size, lastModified } as the last look saw it, or null
+// when the file was not there. 0 when none counts; `shownName` is the slot shown.
+int NewlyWritten(const val& writes, const std::string& shownName) {
+  velo::SlotStamps before{};
+  velo::SlotStamps now{};
+  const auto length = writes["length"].as<unsigned>();
+  for (unsigned k = 0; k < length; ++k) {
+    const val write = writes[k];
+    const int slot = velo::SlotFromFileName(write["name"].as<std::string>());
+    if (slot < 1 || slot > velo::SLOT_COUNT) continue;
+    velo::SlotStamp& stampNow = now[static_cast<std::size_t>(slot - 1)];
+    stampNow.exists = true;
+    stampNow.size = static_cast<std::int64_t>(write["size"].as<double>());
+    stampNow.modifiedMs = static_cast<std::int64_t>(write["lastModified"].as<double>());
+    const val was = write["before"];
+    if (was.isNull() || was.isUndefined()) continue;
+    velo::SlotStamp& stampBefore = before[static_cast<std::size_t>(slot - 1)];
+    stampBefore.exists = true;
+    stampBefore.size = static_cast<std::int64_t>(was["size"].as<double>());
+    stampBefore.modifiedMs = static_cast<std::int64_t>(was["lastModified"].as<double>());
+  }
+  return velo::NewlyWrittenSlot(before, now, velo::SlotFromFileName(shownName));
+}
 
 std::string FilterHelp() { return velo::kOfficerFilterHelp; }
 
@@ -435,6 +487,7 @@ val Messages() {
   out.set("notFoundSuffix", std::string(m::kNotFoundSuffix));
   out.set("unusedSlot", std::string(m::kUnusedSlot));
   out.set("incompleteMark", std::string(m::kIncompleteMark));
+  out.set("reloadedBySave", std::string(m::kReloadedBySave));
   out.set("saveSize", static_cast<double>(velo::SAVE_MIN_SIZE));
   return out;
 }
@@ -479,6 +532,12 @@ EMSCRIPTEN_BINDINGS(findvelo) {
   emscripten::function("setFilter", &SetFilter);
   emscripten::function("shownRows", &ShownRows);
   emscripten::function("filterHelp", &FilterHelp);
+  emscripten::function("setWatchText", &SetWatchText);
+  emscripten::function("watchText", &WatchText);
+  emscripten::function("toggleWatch", &ToggleWatch);
+  emscripten::function("watchedRows", &WatchedRows);
+  emscripten::function("filterUsesWatchList", &FilterUsesWatchList);
+  emscripten::function("newlyWrittenSlot", &NewlyWritten);
   emscripten::function("find", &Find);
   emscripten::function("treasures", &Treasures);
   emscripten::function("quiz", &Quiz);

@@ -49,8 +49,8 @@ const PageTexts = (() => {
     noOfficers: '이 세이브화일에는 장수가 없습니다.',
     pickAgain,
     pickAgainButton: '세이브화일 다시 선택…',
-    // The status after the shown save was read again because the game wrote it.
-    reloadedBySave: (date) => `게임이 저장한 화일을 다시 읽었습니다 (${clock(date)}).`,
+    // The time after the core's status when the game wrote the shown save.
+    clock,
     noChanges: '바뀐 장수가 없습니다.',
   };
 })();

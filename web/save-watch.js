@@ -13,7 +13,8 @@ const SaveWatch = (() => {
 
   // stamps(): a Map of file name to { lastModified, size } as the files are
   // now, or null when they cannot be looked at. onWrite(writes) gets the
-  // files written since the last look, each { name, complete, lastModified },
+  // files written since the last look, each { name, complete, lastModified,
+  // size, before } (before: { lastModified, size } at the last look, or null),
   // and answers true once it has dealt with them (false: ask again later).
   function create({ stamps, onWrite, completeSize, intervalMs = 1000 }) {
     let baseline = null;
@@ -51,7 +52,13 @@ const SaveWatch = (() => {
         }
         for (const name of Array.from(baseline.keys())) if (!now.has(name)) baseline.delete(name);
         if (writes.length === 0) return;
-        const handled = await onWrite(writes.map(({ name, complete, stamp }) => ({ name, complete, lastModified: stamp.lastModified })));
+        const handled = await onWrite(writes.map(({ name, complete, stamp }) => {
+          const before = baseline.get(name);
+          return {
+            name, complete, lastModified: stamp.lastModified, size: stamp.size,
+            before: before ? { lastModified: before.lastModified, size: before.size } : null,
+          };
+        }));
         if (handled && baseline) {
           for (const { name, stamp } of writes) {
             baseline.set(name, stamp);

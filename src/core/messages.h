@@ -21,6 +21,9 @@ inline constexpr char kNotFoundSuffix[] = "은(는) 존재하지 않습니다.";
 inline constexpr char kUnusedSlot[] = "미사용";
 inline constexpr char kUnreadableSlot[] = "읽을 수 없음";  // a slot file there that cannot be read
 inline constexpr char kCannotOpenDocument[] = "화일을 열 수 없습니다: ";  // before the path
+// The status after the shown save was read again because the game wrote it,
+// before the time ("14:03:21") and a full stop.
+inline constexpr char kReloadedBySave[] = "게임이 저장한 화일을 다시 읽었습니다";
 // The mark after the title of a save shorter than a whole one.
 inline constexpr char kIncompleteMark[] = " [불완전]";
 

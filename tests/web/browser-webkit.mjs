@@ -16,7 +16,7 @@ const MINIBROWSER_PLACES = [
 const KEYS = {
   Control: '\uE009', Alt: '\uE00A', Shift: '\uE008', Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004',
   ArrowDown: '\uE015', ArrowUp: '\uE013', ArrowLeft: '\uE012', ArrowRight: '\uE014', Home: '\uE011',
-  End: '\uE010', PageDown: '\uE00F', PageUp: '\uE00E', Backspace: '\uE003',
+  End: '\uE010', PageDown: '\uE00F', PageUp: '\uE00E', Backspace: '\uE003', F8: '\uE038',
 };
 const keyValue = (key) => KEYS[key] ?? key.toLowerCase();
 

@@ -504,7 +504,7 @@ describe('screen readers and the keyboard', () => {
       return { id: el.id, outline: getComputedStyle(el).outlineStyle };
     });
     const ids = await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.id));
-    assert.equal(ids.length, 10);
+    assert.equal(ids.length, 11);
     assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('#commands button'), (b) => b.tabIndex)
       .filter((t) => t === 0).length), 1);
     await page.locator('#cmd-folder').focus();
