@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "command_actions.h"
 #include "app_icon.h"
 #include "dialog_support.h"
 #include "farewell_dialog.h"
@@ -65,11 +66,6 @@
 namespace velo::app {
 
 namespace {
-constexpr LockKey kLockKeys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
-constexpr const char* kLockTexts[3] = {"CAP", "NUM", "SCRL"};
-constexpr const char* kLockNames[3] = {"Caps Lock", "Num Lock", "Scroll Lock"};
-constexpr int kIndicatorPeriodMs = 500;
-
 // The dropped local files as the file system spells them: the URL's
 // percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
 std::vector<std::string> LocalFiles(const QMimeData* mime) {
@@ -102,10 +98,10 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
   // The view speaks of the rows it shows; the card reads the list's row.
   connect(m_view, &OfficerTableView::cardRequested, this, [this](int shown) { openCard(m_model->listRow(shown)); });
 
-  createActions();
-  createMenus();
-  createToolBar();
-  createStatusBar();
+  m_commands = new CommandActions(this, m_view, m_menuStyle);
+  m_toolBar = m_commands->toolBar();
+  m_statusBar = m_commands->statusBar();
+  connectCommands();
   createCompanion();
 
   setDocumentTitle(ui::fromUtf8(msg::kDocName));
@@ -135,56 +131,9 @@ std::string MainWindow::inGameFolder(const std::string& name) const {
   return (std::filesystem::path(m_gameFolder) / name).string();
 }
 
-void MainWindow::createActions() {
-  for (const CommandInfo& command : Commands) {
-    auto* action = new QAction(this);
-    const QString tip = ToolTipText(command);
-    if (command.menuLabel != nullptr) {
-      // The whole label, accelerator text after the tab included: menus show
-      // the part after the tab as the key, whether or not the item has one.
-      action->setText(QString::fromUtf8(command.menuLabel));
-    } else {
-      action->setText(tip);
-    }
-    if (!tip.isEmpty()) {
-      action->setIconText(tip);
-      action->setToolTip(tip);
-    }
-    action->setStatusTip(StatusPrompt(command));
-    if (command.accelerator != nullptr) {
-      const QList<QKeySequence> keys = QKeySequence::listFromString(QString::fromLatin1(command.accelerator));
-      const bool menuNamesKey = command.menuLabel == nullptr || std::string_view(command.menuLabel).find('\t') !=
-                                                                     std::string_view::npos;
-      if (command.command == Command::CopyRows) {
-        // Only the list copies rows; the filter line keeps its own Ctrl+C.
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        m_view->addAction(action);
-      } else if (menuNamesKey) {
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);  // the key works whether or not a menu or button shows it
-      } else {
-        // A menu item whose label names no key shows none: the key is bound
-        // beside the action instead of on it.
-        for (const QKeySequence& key : keys) {
-          auto* shortcut = new QShortcut(key, this);
-          shortcut->setContext(Qt::WindowShortcut);
-          connect(shortcut, &QShortcut::activated, this, [this, command = command.command] { runCommand(command); });
-        }
-      }
-    }
-    if (command.hasButton) action->setIcon(CommandIcon(command.command));
-    m_actions[static_cast<int>(command.command)] = action;
-  }
-  action(Command::ToggleToolBar)->setCheckable(true);
-  action(Command::ToggleStatusBar)->setCheckable(true);
-  action(Command::ToggleAutoReload)->setCheckable(true);
-  action(Command::ToggleReopenLastSlot)->setCheckable(true);
-  action(Command::ToggleFollowNewest)->setCheckable(true);
-  action(Command::ToggleFollowNewest)->setObjectName(QStringLiteral("FollowNewestAction"));
-  action(Command::ToggleWatch)->setObjectName(QStringLiteral("WatchAction"));
-
+void MainWindow::connectCommands() {
+  connect(m_commands, &CommandActions::keyPressed, this, [this](Command command) { runCommand(command); });
+  connect(m_commands, &CommandActions::menuAboutToShow, this, &MainWindow::updateCommandStates);
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
   connect(action(Command::Reload), &QAction::triggered, this, &MainWindow::reload);
@@ -210,96 +159,14 @@ void MainWindow::createActions() {
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
   connect(action(Command::ShowChanges), &QAction::triggered, this, &MainWindow::showChanges);
   // Whatever a command did, the enabled states and check marks follow it.
-  for (QAction* each : m_actions) connect(each, &QAction::triggered, this, &MainWindow::updateCommandStates);
+  for (const CommandInfo& command : Commands)
+    connect(action(command.command), &QAction::triggered, this, &MainWindow::updateCommandStates);
 }
 
-void MainWindow::createMenus() {
-  for (int p = 0; p < MENU_POPUP_COUNT; ++p) {
-    const MenuPopup& popup = MainMenu[p];
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.label));
-    for (int k = 0; k < popup.count; ++k) {
-      if (popup.entries[k].separator) {
-        menu->addSeparator();
-      } else {
-        menu->addAction(action(popup.entries[k].command));
-      }
-    }
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandStates);
-    menu->setStyle(m_menuStyle);  // grey items show their prompts too
-    m_menus[p] = menu;
-  }
-}
-
-void MainWindow::createToolBar() {
-  m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
-  m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-  m_toolBar->setIconSize(QSize(16, 15));
-  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-  m_toolBar->setMovable(true);
-  m_toolBar->setFloatable(true);
-  for (const MenuEntry& entry : ToolbarEntries) {
-    if (entry.separator) {
-      m_toolBar->addSeparator();
-    } else {
-      m_toolBar->addAction(action(entry.command));
-    }
-  }
-  addToolBar(Qt::TopToolBarArea, m_toolBar);
-}
-
-void MainWindow::createStatusBar() {
-  m_statusBar = statusBar();
-  m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-  // The idle text sits in the message pane; a command's prompt covers it while
-  // a menu item or button is highlighted.
-  m_idleLabel = new QLabel(ui::fromUtf8(msg::kIdle), m_statusBar);
-  m_idleLabel->setObjectName(QStringLiteral("IdleMessage"));
-  m_statusBar->addWidget(m_idleLabel, 1);
-
-  bool platformTells = false;
-  for (int k = 0; k < 3; ++k) {
-    auto* pane = new QLabel(QString::fromLatin1(kLockTexts[k]), m_statusBar);
-    pane->setObjectName(QString::fromLatin1(kLockTexts[k]));
-    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setAccessibleName(QString::fromLatin1(kLockNames[k]));
-    m_statusBar->addPermanentWidget(pane);
-    m_indicators[k] = pane;
-    if (LockKeyState(kLockKeys[k]).has_value()) platformTells = true;
-  }
-  updateIndicators();
-  if (platformTells) {
-    m_indicatorTimer = new QTimer(this);
-    m_indicatorTimer->setInterval(kIndicatorPeriodMs);
-    connect(m_indicatorTimer, &QTimer::timeout, this, &MainWindow::updateIndicators);
-    m_indicatorTimer->start();
-  }
-}
-
-void MainWindow::updateIndicators() {
-  for (int k = 0; k < 3; ++k) {
-    const std::optional<bool> on = LockKeyState(kLockKeys[k]);
-    const bool lit = on.value_or(false);
-    m_indicators[k]->setEnabled(lit);
-    m_indicators[k]->setAccessibleDescription(!on.has_value() ? QStringLiteral("unknown")
-                                              : lit           ? QStringLiteral("on")
-                                                              : QStringLiteral("off"));
-  }
-}
-
-QLabel* MainWindow::indicator(LockKey key) const {
-  for (int k = 0; k < 3; ++k) {
-    if (kLockKeys[k] == key) return m_indicators[k];
-  }
-  return nullptr;
-}
-
-QAction* MainWindow::action(Command command) const { return m_actions[static_cast<int>(command)]; }
-
-QMenu* MainWindow::menu(int popup) const {
-  return popup >= 0 && popup < MENU_POPUP_COUNT ? m_menus[popup] : nullptr;
-}
+QAction* MainWindow::action(Command command) const { return m_commands->action(command); }
+QMenu* MainWindow::menu(int popup) const { return m_commands->menu(popup); }
+QLabel* MainWindow::idleLabel() const { return m_commands->idleLabel(); }
+QLabel* MainWindow::indicator(LockKey key) const { return m_commands->indicator(key); }
 
 bool MainWindow::isCommandEnabled(Command command) const {
   return CommandRow(command).enabling == Enabling::Always || m_saveLoaded;

@@ -27,6 +27,7 @@ class QToolBar;
 
 namespace velo::app {
 
+class CommandActions;
 class EmptyListHint;
 class FilterField;
 class OfficerListModel;
@@ -77,7 +78,7 @@ public:
   QAction* action(Command command) const;
   QMenu* menu(int popup) const;  // 0..3 in menu order
   QToolBar* toolBar() const { return m_toolBar; }
-  QLabel* idleLabel() const { return m_idleLabel; }
+  QLabel* idleLabel() const;
   QLabel* indicator(LockKey key) const;
 
   // The enabling rule of a command as it stands now.
@@ -223,11 +224,7 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private:
-  void createActions();
-  void createMenus();
-  void createToolBar();
-  void createStatusBar();
-  void updateIndicators();
+  void connectCommands();
   void setDocumentTitle(const QString& title);
   void setSaveLoaded(bool loaded);
   void stepSlot(int step);
@@ -265,11 +262,7 @@ private:
   QString m_lastSearchName;
   QToolBar* m_toolBar = nullptr;
   QStatusBar* m_statusBar = nullptr;
-  QLabel* m_idleLabel = nullptr;
-  QLabel* m_indicators[3] = {};
-  QTimer* m_indicatorTimer = nullptr;
-  QMenu* m_menus[MENU_POPUP_COUNT] = {};
-  QAction* m_actions[COMMAND_COUNT] = {};
+  CommandActions* m_commands = nullptr;
   QString m_documentTitle;
   bool m_showFarewell = true;
   bool m_exitSequenceDone = false;
