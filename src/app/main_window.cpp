@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "auto_reloader.h"
 #include "command_actions.h"
 #include "app_icon.h"
 #include "dialog_support.h"
@@ -19,9 +20,9 @@
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
-#include "session_formats.h"
 #include "empty_list_hint.h"
 #include "filter_field.h"
+#include "list_exporter.h"
 #include "list_view_state.h"
 #include "save_changes_dialog.h"
 #include "newest_save.h"
@@ -59,7 +60,6 @@
 #include <QUrl>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,9 +176,9 @@ void MainWindow::updateCommandStates() {
   for (const CommandInfo& command : Commands) action(command.command)->setEnabled(isCommandEnabled(command.command));
   action(Command::ToggleToolBar)->setChecked(!m_toolBar->isHidden());
   action(Command::ToggleStatusBar)->setChecked(!m_statusBar->isHidden());
-  action(Command::ToggleAutoReload)->setChecked(m_autoReload);
+  action(Command::ToggleAutoReload)->setChecked(autoReload());
   action(Command::ToggleReopenLastSlot)->setChecked(settings::reopenLastSlot());
-  action(Command::ToggleFollowNewest)->setChecked(m_followNewest);
+  action(Command::ToggleFollowNewest)->setChecked(followNewest());
 }
 
 bool MainWindow::runCommand(Command command) {
@@ -401,8 +401,7 @@ bool MainWindow::runExitSequence() {
   if (m_exitSequenceDone) return false;
   m_exitSequenceDone = true;
   settings::setWindowGeometry(saveGeometry());
-  m_watcher->stop();
-  m_follower->stop();
+  m_reloader->stop();
   m_watchMarks->storeOnExit();
   hide();
   SaveColumnWidths(inGameFolder(WIDTH_FILE_NAME), m_view->columnWidths());  // a failure goes unreported
@@ -466,11 +465,12 @@ void MainWindow::createCompanion() {
     if (m_model->rowCount() > 0) m_rowMenu->popup(at);
   });
 
-  m_watcher = new SaveWatcher(this);
-  connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+  m_exporter = new ListExporter(m_list, m_model, m_statusBar, this);
+
+  m_reloader = new AutoReloader(this);
+  connect(m_reloader, &AutoReloader::saveChanged, this, &MainWindow::reloadKeepingView);
+  connect(m_reloader, &AutoReloader::newSaveWritten, this, &MainWindow::openNewSave);
   m_watchMarks = new WatchMarks(m_model, this);
-  m_follower = new NewestSaveFollower(this);
-  connect(m_follower, &NewestSaveFollower::newSaveWritten, this, &MainWindow::openNewSave);
 
   new WindowVoice(m_toolBar, m_filterField, this);
 
@@ -502,52 +502,10 @@ int MainWindow::copySelectedRows() {
 }
 
 bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
-  const std::string name = QFile::encodeName(path).toStdString();
-  // Whatever the player typed, a save is never written (nor a name that is
-  // one on a case-insensitive mount, nor another name of the same file).
-  if (WouldReplaceSlotFile(name)) {
-    ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
-    return false;
-  }
-  if (mayReplace && !mayReplace(path)) return false;
-  std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
-  for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
-  std::ostringstream out;
-  WriteOfficerList(out, format == ExportFormat::Json ? TextFormat::Json : TextFormat::Csv, m_list.rows(), shown);
-  const std::string text = out.str();
-  if (!ReplaceFileAtomically(name, text.data(), text.size())) {
-    ui::showMessage(QStringLiteral("화일을 쓸 수 없습니다: ") + ui::printablePath(name));
-    return false;
-  }
-  m_statusBar->showMessage(
-      QStringLiteral("장수 %1명을 내보냈습니다: %2").arg(shown.size()).arg(ui::printablePath(name)), 10000);
-  return true;
+  return m_exporter->exportShownRows(path, format, mayReplace);
 }
 
-void MainWindow::exportList() {
-  const QString csv = QStringLiteral("CSV (*.csv)");
-  const QString json = QStringLiteral("JSON (*.json)");
-  QString chosenFilter = csv;
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
-                                              QDir(gameFolder()).filePath(QStringLiteral("장수목록.csv")),
-                                              csv + QStringLiteral(";;") + json, &chosenFilter,
-                                              QFileDialog::DontConfirmOverwrite);
-  if (path.isEmpty()) return;
-  // The name's ending decides; a name without one takes the chosen type's.
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  ExportFormat format = chosenFilter == json ? ExportFormat::Json : ExportFormat::Csv;
-  if (suffix == QLatin1String("json")) format = ExportFormat::Json;
-  if (suffix == QLatin1String("csv")) format = ExportFormat::Csv;
-  if (suffix.isEmpty()) path += format == ExportFormat::Json ? QStringLiteral(".json") : QStringLiteral(".csv");
-  // The replace question comes after the refusal of a slot file's name, and
-  // only for a name already taken (a link counts: it is replaced, not followed).
-  exportShownRows(path, format, [](const QString& target) {
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(QFile::encodeName(target).toStdString(), ec)))
-      return true;
-    return ui::askYesNo(QStringLiteral("%1 화일이 이미 있습니다.\n바꾸시겠습니까?").arg(ui::printable(target)));
-  });
-}
+void MainWindow::exportList() { m_exporter->exportList(gameFolder()); }
 
 bool MainWindow::setGameFolder(const QString& folder) {
   const QFileInfo info(folder);
@@ -612,22 +570,20 @@ void MainWindow::rememberSlot(int slot, const std::string& folder) {
 }
 
 void MainWindow::setAutoReload(bool on) {
-  m_autoReload = on;
-  settings::setAutoReload(on);
+  m_reloader->setOn(on);
   watchLoadedSave();
   updateCommandStates();
 }
 
-void MainWindow::toggleAutoReload() { setAutoReload(!m_autoReload); }
+void MainWindow::toggleAutoReload() { setAutoReload(!autoReload()); }
 
 void MainWindow::setFollowNewest(bool on) {
-  m_followNewest = on;
-  settings::setFollowNewest(on);
+  m_reloader->setFollowNewest(on);
   watchLoadedSave();
   updateCommandStates();
 }
 
-void MainWindow::toggleFollowNewest() { setFollowNewest(!m_followNewest); }
+void MainWindow::toggleFollowNewest() { setFollowNewest(!followNewest()); }
 
 void MainWindow::toggleWatch() {
   QList<int> rows = selectedListRows();
@@ -658,24 +614,13 @@ void MainWindow::toggleReopenLastSlot() {
 }
 
 void MainWindow::watchLoadedSave() {
-  if (m_watcher == nullptr) return;
-  const bool watching = m_saveLoaded && m_autoReload && !m_shownFile.empty();
-  if (watching) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
-    if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
-  } else {
-    m_watcher->stop();
-  }
-  // The other slots of the shown save's folder, while a slot is shown.
-  const int slot = m_list.slot();
-  if (watching && m_followNewest && slot >= 1 && slot <= SLOT_COUNT) {
-    const std::string folder = std::filesystem::path(m_shownFile).parent_path().string();
-    if (m_follower->shownSlot() != slot || m_follower->folder() != QFile::decodeName(QByteArray::fromStdString(folder)))
-      m_follower->follow(folder, slot);
-  } else {
-    m_follower->stop();
-  }
+  if (m_reloader != nullptr) m_reloader->watch(m_saveLoaded ? m_shownFile : std::string(), m_list.slot());
 }
+
+SaveWatcher* MainWindow::saveWatcher() const { return m_reloader->saveWatcher(); }
+NewestSaveFollower* MainWindow::newestSaveFollower() const { return m_reloader->newestSaveFollower(); }
+bool MainWindow::autoReload() const { return m_reloader->isOn(); }
+bool MainWindow::followNewest() const { return m_reloader->followsNewest(); }
 
 void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
@@ -697,7 +642,7 @@ void MainWindow::reloadKeepingView() {
 }
 
 void MainWindow::openNewSave(int slot) {
-  if (!m_saveLoaded || !m_autoReload || !m_followNewest || slot < 1 || slot > SLOT_COUNT) return;
+  if (!m_saveLoaded || !autoReload() || !followNewest() || slot < 1 || slot > SLOT_COUNT) return;
   const std::filesystem::path folder = std::filesystem::path(m_shownFile).parent_path();
   const std::string name = SlotFileName(slot);
   QString summary;
@@ -738,8 +683,7 @@ void MainWindow::applyRememberedSettings() {
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_toolBar->setVisible(settings::toolBarVisible());
   m_statusBar->setVisible(settings::statusBarVisible());
-  m_autoReload = settings::autoReload();
-  m_followNewest = settings::followNewest();
+  m_reloader->applyRemembered();
   watchLoadedSave();
   fitToScreen();
   updateCommandStates();

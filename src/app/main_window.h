@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "game_folder.h"
+#include "list_exporter.h"
 #include "lock_keys.h"
 #include "menu_style.h"
 #include "layout.h"
@@ -27,6 +28,7 @@ class QToolBar;
 
 namespace velo::app {
 
+class AutoReloader;
 class CommandActions;
 class EmptyListHint;
 class FilterField;
@@ -125,14 +127,14 @@ public:
   // tab-separated text with the header line; the number of rows copied.
   int copySelectedRows();
 
-  enum class ExportFormat { Csv, Json };
+  using ExportFormat = ListExporter::Format;
   // Writes the rows shown, in the order shown, as `--list --csv/--json`
   // writes them. The file is replaced whole, never written through a link; a
   // slot file's name is refused, so no save is ever written. False, after a
   // message, when nothing was written. `mayReplace`, when given, is asked
   // after that refusal and before anything is written; false from it writes
   // nothing.
-  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  using ReplaceQuestion = ListExporter::ReplaceQuestion;
   bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
 
   // The note over the empty list while no save is open.
@@ -142,8 +144,8 @@ public:
   QMenu* rowMenu() const { return m_rowMenu; }
 
   // Watches the loaded save while a save is loaded and automatic reload is on.
-  SaveWatcher* saveWatcher() const { return m_watcher; }
-  bool autoReload() const { return m_autoReload; }
+  SaveWatcher* saveWatcher() const;
+  bool autoReload() const;
   void setAutoReload(bool on);
   // Reads the loaded save again after the game wrote it, keeping what the
   // player sees: the sort (every header click since the load is applied
@@ -157,10 +159,10 @@ public:
   // signal): as reloadKeepingView, with the other slot, and the status bar
   // names it.
   void openNewSave(int slot);
-  NewestSaveFollower* newestSaveFollower() const { return m_follower; }
+  NewestSaveFollower* newestSaveFollower() const;
   // The watched officers of the shown save's folder.
   WatchMarks* watchMarks() const { return m_watchMarks; }
-  bool followNewest() const { return m_followNewest; }
+  bool followNewest() const;
   void setFollowNewest(bool on);
   // What the last automatic reload found changed against the save shown
   // before it (the marked rows' officers and the found ones).
@@ -182,6 +184,22 @@ public:
   bool exitSequenceDone() const { return m_exitSequenceDone; }
 
 public slots:
+  // The header click: flips the column's direction and sorts by it.
+  void clickColumn(int column);
+  // The officer card for a list row as it stands; nothing for a row outside the list.
+  void openCard(int row);
+
+signals:
+  // The window was closed and the exit sequence is over.
+  void closed();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private slots:
   void open();
   void openPrevious();
   void reload();
@@ -192,10 +210,6 @@ public slots:
   void showAbout();
   void toggleToolBar();
   void toggleStatusBar();
-  // The header click: flips the column's direction and sorts by it.
-  void clickColumn(int column);
-  // The officer card for a list row as it stands; nothing for a row outside the list.
-  void openCard(int row);
   // The card of the current row shown (Enter, the context menu).
   void openCurrentCard();
   // The folder dialog, then the slot chooser for the folder chosen.
@@ -212,16 +226,6 @@ public slots:
   void focusFilter();
   // The list of what the last automatic reload found changed.
   void showChanges();
-
-signals:
-  // The window was closed and the exit sequence is over.
-  void closed();
-
-protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
 private:
   void connectCommands();
@@ -271,10 +275,8 @@ private:
   QLabel* m_countLabel = nullptr;
   QMenu* m_rowMenu = nullptr;
   EmptyListHint* m_emptyHint = nullptr;
-  SaveWatcher* m_watcher = nullptr;
-  bool m_autoReload = true;
-  NewestSaveFollower* m_follower = nullptr;
-  bool m_followNewest = true;
+  ListExporter* m_exporter = nullptr;
+  AutoReloader* m_reloader = nullptr;
   WatchMarks* m_watchMarks = nullptr;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
