@@ -79,14 +79,12 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
   return files;
 }
 
-QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
 
 MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
-    : QMainWindow(parent), m_gameFolder(AbsoluteFolder(gameFolder)) {
+    : QMainWindow(parent), m_gameFolder(gameFolder) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -125,11 +123,9 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::gameFolder() const { return QFile::decodeName(QByteArray::fromStdString(m_gameFolder)); }
+QString MainWindow::gameFolder() const { return m_gameFolder.path(); }
 
-std::string MainWindow::inGameFolder(const std::string& name) const {
-  return (std::filesystem::path(m_gameFolder) / name).string();
-}
+std::string MainWindow::inGameFolder(const std::string& name) const { return m_gameFolder.file(name); }
 
 void MainWindow::connectCommands() {
   connect(m_commands, &CommandActions::keyPressed, this, [this](Command command) { runCommand(command); });
@@ -228,7 +224,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), m_gameFolder);
+    if (m_list.slot() != -1 && !again) m_gameFolder.rememberSlot(m_list.slot(), m_gameFolder.bytes());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -251,7 +247,7 @@ void MainWindow::open() {
   // A folder without saves offers the folder choice; the chooser then reads
   // the folder chosen.
   for (;;) {
-    ui::SlotChooserDialog chooser(m_gameFolder);
+    ui::SlotChooserDialog chooser(m_gameFolder.bytes());
     const int result = chooser.exec();
     if (result == ui::SlotChooserDialog::ChooseFolder) {
       if (!askGameFolder()) return;
@@ -386,7 +382,7 @@ LoadResult MainWindow::openDocumentFile(const std::string& path) {
   // takes the "not a save" answer of the loading path. Names stay the file
   // system's bytes throughout.
   const std::string folder = FolderOfSave(path);
-  if (!folder.empty()) m_gameFolder = folder;
+  if (!folder.empty()) m_gameFolder.moveTo(folder);
   const std::string name = !folder.empty() ? absolute.filename().string() : absolute.string();
   const LoadResult result = openSave(name);
   if (result == LOAD_OK) {
@@ -481,7 +477,7 @@ void MainWindow::createCompanion() {
 
 void MainWindow::updateEmptyHint() {
   // A failed open can leave an earlier list in place: the note is for an empty list only.
-  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder);
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder.bytes());
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -508,24 +504,16 @@ bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const
 void MainWindow::exportList() { m_exporter->exportList(gameFolder()); }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) {
-    ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
-    return false;
-  }
-  m_gameFolder = AbsoluteFolder(QFile::encodeName(info.absoluteFilePath()).toStdString());
-  settings::setGameFolderBytes(m_gameFolder);
-  m_rememberedFolder = m_gameFolder;
+  if (!m_gameFolder.choose(folder)) return false;
   // The save shown stays the one Reload and the watcher read, by its own
   // path; a save of the new folder is read once it is opened.
-  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(gameFolder()), 10000);
+  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + m_gameFolder.forPeople(), 10000);
   updateEmptyHint();
   return true;
 }
 
 bool MainWindow::askGameFolder() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), gameFolder());
+  const QString folder = m_gameFolder.ask(this);
   return !folder.isEmpty() && setGameFolder(folder);
 }
 
@@ -556,17 +544,6 @@ void MainWindow::applyFilter() {
 
 void MainWindow::updateCount() {
   WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
-}
-
-void MainWindow::rememberSlot(int slot, const std::string& folder) {
-  // Writing the profile replaces the file and waits for the disk, several
-  // milliseconds on a busy machine: a reload or the next load of the same
-  // slot writes nothing.
-  if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
-  settings::setLastSlot(slot);
-  settings::setGameFolderBytes(folder);
-  m_rememberedSlot = slot;
-  m_rememberedFolder = folder;
 }
 
 void MainWindow::setAutoReload(bool on) {
@@ -650,7 +627,7 @@ void MainWindow::openNewSave(int slot) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
-  rememberSlot(slot, folder.string());
+  m_gameFolder.rememberSlot(slot, folder.string());
   QString message = QString::fromStdString(NewSaveOpenedText(slot));
   if (!summary.isEmpty()) message += QStringLiteral(" — ") + summary;
   // The new slot's save stays named until the next message.

@@ -52,7 +52,7 @@ public:
   // The folder Open, Next, Prev, the width file and the export start from,
   // absolute.
   QString gameFolder() const;
-  const std::string& gameFolderBytes() const { return m_gameFolder; }
+  const std::string& gameFolderBytes() const { return m_gameFolder.bytes(); }
   // `name` in the game folder.
   std::string inGameFolder(const std::string& name) const;
 
@@ -246,12 +246,10 @@ private:
   // Loads the save in `file` under its slot name `name`; loadSave with the
   // file named. A reload (`again`) leaves the remembered slot and folder be.
   LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
-  // Remembers the slot loaded and its folder for the next start.
-  void rememberSlot(int slot, const std::string& folder);
 
 
   // The game folder, absolute, as the file system spells it.
-  std::string m_gameFolder;
+  GameFolder m_gameFolder;
   OfficerList m_list;
   // The bytes of the save shown, as loaded: the older side of the comparison
   // after the game writes the file again.
@@ -282,9 +280,6 @@ private:
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;
-  // What this window last wrote to the profile as the last slot and its folder.
-  int m_rememberedSlot = 0;
-  std::string m_rememberedFolder;
 };
 
 }  // namespace velo::app
