@@ -21,6 +21,7 @@
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
 #include "empty_list_hint.h"
+#include "file_drop_target.h"
 #include "filter_field.h"
 #include "list_exporter.h"
 #include "list_view_state.h"
@@ -42,8 +43,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QShortcut>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,34 +51,16 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace velo::app {
-
-namespace {
-// The dropped local files as the file system spells them: the URL's
-// percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
-std::vector<std::string> LocalFiles(const QMimeData* mime) {
-  std::vector<std::string> files;
-  if (mime == nullptr || !mime->hasUrls()) return files;
-  for (const QUrl& url : mime->urls()) {
-    if (!url.isLocalFile()) continue;
-    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
-  }
-  return files;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
 
@@ -103,7 +84,9 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
   createCompanion();
 
   setDocumentTitle(ui::fromUtf8(msg::kDocName));
-  setAcceptDrops(true);
+  connect(new FileDropTarget(this), &FileDropTarget::filesDropped, this, [this](const std::vector<std::string>& files) {
+    for (const std::string& file : files) openDocumentFile(file);
+  });
   updateCommandStates();
 
   // Wide enough for the columns as they start, within the screen with the
@@ -413,18 +396,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const bool first = runExitSequence();
   event->accept();
   if (first) emit closed();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  const std::vector<std::string> files = LocalFiles(event->mimeData());
-  if (files.empty()) return;
-  event->acceptProposedAction();
-  activateWindow();
-  for (const std::string& file : files) openDocumentFile(file);
 }
 
 // ------------------------------------------------------------ the companion
