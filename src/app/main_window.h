@@ -117,9 +117,8 @@ public:
   // entered gets a message and changes nothing (false).
   bool setGameFolder(const QString& folder);
 
-  // The filter line on the toolbar, and the status bar's "shown / total" pane.
+  // The filter line on the toolbar.
   FilterField* filterField() const { return m_filterField; }
-  QLabel* countLabel() const { return m_countLabel; }
 
   // The list rows that are selected, in the order shown.
   QList<int> selectedListRows() const;
