@@ -1,12 +1,54 @@
 #include "game_folder.h"
 
+#include "dialog_support.h"
 #include "regular_file.h"
 #include "save_changes.h"
+#include "settings.h"
 #include "slots.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include <filesystem>
 
 namespace velo::app {
+
+GameFolder::GameFolder(const std::string& folder) : m_folder(AbsoluteFolder(folder)) {}
+
+QString GameFolder::path() const { return QFile::decodeName(QByteArray::fromStdString(m_folder)); }
+
+std::string GameFolder::file(const std::string& name) const { return (std::filesystem::path(m_folder) / name).string(); }
+
+QString GameFolder::forPeople() const { return QDir::toNativeSeparators(path()); }
+
+bool GameFolder::choose(const QString& folder) {
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) {
+    ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
+    return false;
+  }
+  m_folder = AbsoluteFolder(QFile::encodeName(info.absoluteFilePath()).toStdString());
+  settings::setGameFolderBytes(m_folder);
+  m_rememberedFolder = m_folder;
+  return true;
+}
+
+QString GameFolder::ask(QWidget* parent) const {
+  return QFileDialog::getExistingDirectory(parent, QStringLiteral("게임 폴더 선택"), path());
+}
+
+void GameFolder::rememberSlot(int slot, const std::string& folder) {
+  // Writing the profile replaces the file and waits for the disk, several
+  // milliseconds on a busy machine: a reload or the next load of the same
+  // slot writes nothing.
+  if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
+  settings::setLastSlot(slot);
+  settings::setGameFolderBytes(folder);
+  m_rememberedSlot = slot;
+  m_rememberedFolder = folder;
+}
 
 std::string FolderOfSave(const std::string& path) {
   namespace fs = std::filesystem;

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "auto_reloader.h"
+#include "command_actions.h"
 #include "app_icon.h"
 #include "dialog_support.h"
 #include "farewell_dialog.h"
@@ -18,9 +20,10 @@
 #include "slots.h"
 #include "treasure_catalog_dialog.h"
 #include "cells.h"
-#include "session_formats.h"
 #include "empty_list_hint.h"
+#include "file_drop_target.h"
 #include "filter_field.h"
+#include "list_exporter.h"
 #include "list_view_state.h"
 #include "save_changes_dialog.h"
 #include "newest_save.h"
@@ -40,8 +43,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QShortcut>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,47 +51,21 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace velo::app {
 
-namespace {
-constexpr LockKey kLockKeys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
-constexpr const char* kLockTexts[3] = {"CAP", "NUM", "SCRL"};
-constexpr const char* kLockNames[3] = {"Caps Lock", "Num Lock", "Scroll Lock"};
-constexpr int kIndicatorPeriodMs = 500;
-
-// The dropped local files as the file system spells them: the URL's
-// percent-encoded path decoded to bytes, so a name that is not UTF-8 survives.
-std::vector<std::string> LocalFiles(const QMimeData* mime) {
-  std::vector<std::string> files;
-  if (mime == nullptr || !mime->hasUrls()) return files;
-  for (const QUrl& url : mime->urls()) {
-    if (!url.isLocalFile()) continue;
-    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (!bytes.isEmpty()) files.push_back(bytes.toStdString());
-  }
-  return files;
-}
-
-QString FolderForPeople(const QString& folder) { return QDir::toNativeSeparators(folder); }
-
-}  // namespace
-
 MainWindow::MainWindow(QWidget* parent) : MainWindow(std::string(), parent) {}
 
 MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
-    : QMainWindow(parent), m_gameFolder(AbsoluteFolder(gameFolder)) {
+    : QMainWindow(parent), m_gameFolder(gameFolder) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -102,14 +77,16 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
   // The view speaks of the rows it shows; the card reads the list's row.
   connect(m_view, &OfficerTableView::cardRequested, this, [this](int shown) { openCard(m_model->listRow(shown)); });
 
-  createActions();
-  createMenus();
-  createToolBar();
-  createStatusBar();
+  m_commands = new CommandActions(this, m_view, m_menuStyle);
+  m_toolBar = m_commands->toolBar();
+  m_statusBar = m_commands->statusBar();
+  connectCommands();
   createCompanion();
 
   setDocumentTitle(ui::fromUtf8(msg::kDocName));
-  setAcceptDrops(true);
+  connect(new FileDropTarget(this), &FileDropTarget::filesDropped, this, [this](const std::vector<std::string>& files) {
+    for (const std::string& file : files) openDocumentFile(file);
+  });
   updateCommandStates();
 
   // Wide enough for the columns as they start, within the screen with the
@@ -129,62 +106,13 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::gameFolder() const { return QFile::decodeName(QByteArray::fromStdString(m_gameFolder)); }
+QString MainWindow::gameFolder() const { return m_gameFolder.path(); }
 
-std::string MainWindow::inGameFolder(const std::string& name) const {
-  return (std::filesystem::path(m_gameFolder) / name).string();
-}
+std::string MainWindow::inGameFolder(const std::string& name) const { return m_gameFolder.file(name); }
 
-void MainWindow::createActions() {
-  for (const CommandInfo& command : Commands) {
-    auto* action = new QAction(this);
-    const QString tip = ToolTipText(command);
-    if (command.menuLabel != nullptr) {
-      // The whole label, accelerator text after the tab included: menus show
-      // the part after the tab as the key, whether or not the item has one.
-      action->setText(QString::fromUtf8(command.menuLabel));
-    } else {
-      action->setText(tip);
-    }
-    if (!tip.isEmpty()) {
-      action->setIconText(tip);
-      action->setToolTip(tip);
-    }
-    action->setStatusTip(StatusPrompt(command));
-    if (command.accelerator != nullptr) {
-      const QList<QKeySequence> keys = QKeySequence::listFromString(QString::fromLatin1(command.accelerator));
-      const bool menuNamesKey = command.menuLabel == nullptr || std::string_view(command.menuLabel).find('\t') !=
-                                                                     std::string_view::npos;
-      if (command.command == Command::CopyRows) {
-        // Only the list copies rows; the filter line keeps its own Ctrl+C.
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        m_view->addAction(action);
-      } else if (menuNamesKey) {
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);  // the key works whether or not a menu or button shows it
-      } else {
-        // A menu item whose label names no key shows none: the key is bound
-        // beside the action instead of on it.
-        for (const QKeySequence& key : keys) {
-          auto* shortcut = new QShortcut(key, this);
-          shortcut->setContext(Qt::WindowShortcut);
-          connect(shortcut, &QShortcut::activated, this, [this, command = command.command] { runCommand(command); });
-        }
-      }
-    }
-    if (command.hasButton) action->setIcon(CommandIcon(command.command));
-    m_actions[static_cast<int>(command.command)] = action;
-  }
-  action(Command::ToggleToolBar)->setCheckable(true);
-  action(Command::ToggleStatusBar)->setCheckable(true);
-  action(Command::ToggleAutoReload)->setCheckable(true);
-  action(Command::ToggleReopenLastSlot)->setCheckable(true);
-  action(Command::ToggleFollowNewest)->setCheckable(true);
-  action(Command::ToggleFollowNewest)->setObjectName(QStringLiteral("FollowNewestAction"));
-  action(Command::ToggleWatch)->setObjectName(QStringLiteral("WatchAction"));
-
+void MainWindow::connectCommands() {
+  connect(m_commands, &CommandActions::keyPressed, this, [this](Command command) { runCommand(command); });
+  connect(m_commands, &CommandActions::menuAboutToShow, this, &MainWindow::updateCommandStates);
   connect(action(Command::Open), &QAction::triggered, this, &MainWindow::open);
   connect(action(Command::OpenPrevious), &QAction::triggered, this, &MainWindow::openPrevious);
   connect(action(Command::Reload), &QAction::triggered, this, &MainWindow::reload);
@@ -210,96 +138,14 @@ void MainWindow::createActions() {
   connect(action(Command::OpenCard), &QAction::triggered, this, &MainWindow::openCurrentCard);
   connect(action(Command::ShowChanges), &QAction::triggered, this, &MainWindow::showChanges);
   // Whatever a command did, the enabled states and check marks follow it.
-  for (QAction* each : m_actions) connect(each, &QAction::triggered, this, &MainWindow::updateCommandStates);
+  for (const CommandInfo& command : Commands)
+    connect(action(command.command), &QAction::triggered, this, &MainWindow::updateCommandStates);
 }
 
-void MainWindow::createMenus() {
-  for (int p = 0; p < MENU_POPUP_COUNT; ++p) {
-    const MenuPopup& popup = MainMenu[p];
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.label));
-    for (int k = 0; k < popup.count; ++k) {
-      if (popup.entries[k].separator) {
-        menu->addSeparator();
-      } else {
-        menu->addAction(action(popup.entries[k].command));
-      }
-    }
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandStates);
-    menu->setStyle(m_menuStyle);  // grey items show their prompts too
-    m_menus[p] = menu;
-  }
-}
-
-void MainWindow::createToolBar() {
-  m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
-  m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-  m_toolBar->setIconSize(QSize(16, 15));
-  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-  m_toolBar->setMovable(true);
-  m_toolBar->setFloatable(true);
-  for (const MenuEntry& entry : ToolbarEntries) {
-    if (entry.separator) {
-      m_toolBar->addSeparator();
-    } else {
-      m_toolBar->addAction(action(entry.command));
-    }
-  }
-  addToolBar(Qt::TopToolBarArea, m_toolBar);
-}
-
-void MainWindow::createStatusBar() {
-  m_statusBar = statusBar();
-  m_statusBar->setObjectName(QStringLiteral("StatusBar"));
-  // The idle text sits in the message pane; a command's prompt covers it while
-  // a menu item or button is highlighted.
-  m_idleLabel = new QLabel(ui::fromUtf8(msg::kIdle), m_statusBar);
-  m_idleLabel->setObjectName(QStringLiteral("IdleMessage"));
-  m_statusBar->addWidget(m_idleLabel, 1);
-
-  bool platformTells = false;
-  for (int k = 0; k < 3; ++k) {
-    auto* pane = new QLabel(QString::fromLatin1(kLockTexts[k]), m_statusBar);
-    pane->setObjectName(QString::fromLatin1(kLockTexts[k]));
-    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setAccessibleName(QString::fromLatin1(kLockNames[k]));
-    m_statusBar->addPermanentWidget(pane);
-    m_indicators[k] = pane;
-    if (LockKeyState(kLockKeys[k]).has_value()) platformTells = true;
-  }
-  updateIndicators();
-  if (platformTells) {
-    m_indicatorTimer = new QTimer(this);
-    m_indicatorTimer->setInterval(kIndicatorPeriodMs);
-    connect(m_indicatorTimer, &QTimer::timeout, this, &MainWindow::updateIndicators);
-    m_indicatorTimer->start();
-  }
-}
-
-void MainWindow::updateIndicators() {
-  for (int k = 0; k < 3; ++k) {
-    const std::optional<bool> on = LockKeyState(kLockKeys[k]);
-    const bool lit = on.value_or(false);
-    m_indicators[k]->setEnabled(lit);
-    m_indicators[k]->setAccessibleDescription(!on.has_value() ? QStringLiteral("unknown")
-                                              : lit           ? QStringLiteral("on")
-                                                              : QStringLiteral("off"));
-  }
-}
-
-QLabel* MainWindow::indicator(LockKey key) const {
-  for (int k = 0; k < 3; ++k) {
-    if (kLockKeys[k] == key) return m_indicators[k];
-  }
-  return nullptr;
-}
-
-QAction* MainWindow::action(Command command) const { return m_actions[static_cast<int>(command)]; }
-
-QMenu* MainWindow::menu(int popup) const {
-  return popup >= 0 && popup < MENU_POPUP_COUNT ? m_menus[popup] : nullptr;
-}
+QAction* MainWindow::action(Command command) const { return m_commands->action(command); }
+QMenu* MainWindow::menu(int popup) const { return m_commands->menu(popup); }
+QLabel* MainWindow::idleLabel() const { return m_commands->idleLabel(); }
+QLabel* MainWindow::indicator(LockKey key) const { return m_commands->indicator(key); }
 
 bool MainWindow::isCommandEnabled(Command command) const {
   return CommandRow(command).enabling == Enabling::Always || m_saveLoaded;
@@ -309,9 +155,9 @@ void MainWindow::updateCommandStates() {
   for (const CommandInfo& command : Commands) action(command.command)->setEnabled(isCommandEnabled(command.command));
   action(Command::ToggleToolBar)->setChecked(!m_toolBar->isHidden());
   action(Command::ToggleStatusBar)->setChecked(!m_statusBar->isHidden());
-  action(Command::ToggleAutoReload)->setChecked(m_autoReload);
+  action(Command::ToggleAutoReload)->setChecked(autoReload());
   action(Command::ToggleReopenLastSlot)->setChecked(settings::reopenLastSlot());
-  action(Command::ToggleFollowNewest)->setChecked(m_followNewest);
+  action(Command::ToggleFollowNewest)->setChecked(followNewest());
 }
 
 bool MainWindow::runCommand(Command command) {
@@ -361,7 +207,7 @@ LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::stri
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1 && !again) rememberSlot(m_list.slot(), m_gameFolder);
+    if (m_list.slot() != -1 && !again) m_gameFolder.rememberSlot(m_list.slot(), m_gameFolder.bytes());
     watchLoadedSave();
   } else if (result == LOAD_NOT_A_SAVE) {
     ui::showMessage(ui::fromUtf8(msg::kNotASave));
@@ -384,7 +230,7 @@ void MainWindow::open() {
   // A folder without saves offers the folder choice; the chooser then reads
   // the folder chosen.
   for (;;) {
-    ui::SlotChooserDialog chooser(m_gameFolder);
+    ui::SlotChooserDialog chooser(m_gameFolder.bytes());
     const int result = chooser.exec();
     if (result == ui::SlotChooserDialog::ChooseFolder) {
       if (!askGameFolder()) return;
@@ -519,7 +365,7 @@ LoadResult MainWindow::openDocumentFile(const std::string& path) {
   // takes the "not a save" answer of the loading path. Names stay the file
   // system's bytes throughout.
   const std::string folder = FolderOfSave(path);
-  if (!folder.empty()) m_gameFolder = folder;
+  if (!folder.empty()) m_gameFolder.moveTo(folder);
   const std::string name = !folder.empty() ? absolute.filename().string() : absolute.string();
   const LoadResult result = openSave(name);
   if (result == LOAD_OK) {
@@ -534,8 +380,7 @@ bool MainWindow::runExitSequence() {
   if (m_exitSequenceDone) return false;
   m_exitSequenceDone = true;
   settings::setWindowGeometry(saveGeometry());
-  m_watcher->stop();
-  m_follower->stop();
+  m_reloader->stop();
   m_watchMarks->storeOnExit();
   hide();
   SaveColumnWidths(inGameFolder(WIDTH_FILE_NAME), m_view->columnWidths());  // a failure goes unreported
@@ -551,18 +396,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const bool first = runExitSequence();
   event->accept();
   if (first) emit closed();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-  const std::vector<std::string> files = LocalFiles(event->mimeData());
-  if (files.empty()) return;
-  event->acceptProposedAction();
-  activateWindow();
-  for (const std::string& file : files) openDocumentFile(file);
 }
 
 // ------------------------------------------------------------ the companion
@@ -599,11 +432,12 @@ void MainWindow::createCompanion() {
     if (m_model->rowCount() > 0) m_rowMenu->popup(at);
   });
 
-  m_watcher = new SaveWatcher(this);
-  connect(m_watcher, &SaveWatcher::changed, this, &MainWindow::reloadKeepingView);
+  m_exporter = new ListExporter(m_list, m_model, m_statusBar, this);
+
+  m_reloader = new AutoReloader(this);
+  connect(m_reloader, &AutoReloader::saveChanged, this, &MainWindow::reloadKeepingView);
+  connect(m_reloader, &AutoReloader::newSaveWritten, this, &MainWindow::openNewSave);
   m_watchMarks = new WatchMarks(m_model, this);
-  m_follower = new NewestSaveFollower(this);
-  connect(m_follower, &NewestSaveFollower::newSaveWritten, this, &MainWindow::openNewSave);
 
   new WindowVoice(m_toolBar, m_filterField, this);
 
@@ -614,7 +448,7 @@ void MainWindow::createCompanion() {
 
 void MainWindow::updateEmptyHint() {
   // A failed open can leave an earlier list in place: the note is for an empty list only.
-  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder);
+  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder.bytes());
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -635,72 +469,22 @@ int MainWindow::copySelectedRows() {
 }
 
 bool MainWindow::exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace) {
-  const std::string name = QFile::encodeName(path).toStdString();
-  // Whatever the player typed, a save is never written (nor a name that is
-  // one on a case-insensitive mount, nor another name of the same file).
-  if (WouldReplaceSlotFile(name)) {
-    ui::showMessage(QStringLiteral("세이브화일의 이름으로는 내보낼 수 없습니다: ") + ui::printablePath(name));
-    return false;
-  }
-  if (mayReplace && !mayReplace(path)) return false;
-  std::vector<int> shown(static_cast<std::size_t>(m_model->rowCount()));
-  for (int r = 0; r < m_model->rowCount(); ++r) shown[static_cast<std::size_t>(r)] = m_model->listRow(r);
-  std::ostringstream out;
-  WriteOfficerList(out, format == ExportFormat::Json ? TextFormat::Json : TextFormat::Csv, m_list.rows(), shown);
-  const std::string text = out.str();
-  if (!ReplaceFileAtomically(name, text.data(), text.size())) {
-    ui::showMessage(QStringLiteral("화일을 쓸 수 없습니다: ") + ui::printablePath(name));
-    return false;
-  }
-  m_statusBar->showMessage(
-      QStringLiteral("장수 %1명을 내보냈습니다: %2").arg(shown.size()).arg(ui::printablePath(name)), 10000);
-  return true;
+  return m_exporter->exportShownRows(path, format, mayReplace);
 }
 
-void MainWindow::exportList() {
-  const QString csv = QStringLiteral("CSV (*.csv)");
-  const QString json = QStringLiteral("JSON (*.json)");
-  QString chosenFilter = csv;
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("목록 내보내기"),
-                                              QDir(gameFolder()).filePath(QStringLiteral("장수목록.csv")),
-                                              csv + QStringLiteral(";;") + json, &chosenFilter,
-                                              QFileDialog::DontConfirmOverwrite);
-  if (path.isEmpty()) return;
-  // The name's ending decides; a name without one takes the chosen type's.
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  ExportFormat format = chosenFilter == json ? ExportFormat::Json : ExportFormat::Csv;
-  if (suffix == QLatin1String("json")) format = ExportFormat::Json;
-  if (suffix == QLatin1String("csv")) format = ExportFormat::Csv;
-  if (suffix.isEmpty()) path += format == ExportFormat::Json ? QStringLiteral(".json") : QStringLiteral(".csv");
-  // The replace question comes after the refusal of a slot file's name, and
-  // only for a name already taken (a link counts: it is replaced, not followed).
-  exportShownRows(path, format, [](const QString& target) {
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(QFile::encodeName(target).toStdString(), ec)))
-      return true;
-    return ui::askYesNo(QStringLiteral("%1 화일이 이미 있습니다.\n바꾸시겠습니까?").arg(ui::printable(target)));
-  });
-}
+void MainWindow::exportList() { m_exporter->exportList(gameFolder()); }
 
 bool MainWindow::setGameFolder(const QString& folder) {
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) {
-    ui::showMessage(QStringLiteral("폴더를 열 수 없습니다: ") + ui::printable(folder));
-    return false;
-  }
-  m_gameFolder = AbsoluteFolder(QFile::encodeName(info.absoluteFilePath()).toStdString());
-  settings::setGameFolderBytes(m_gameFolder);
-  m_rememberedFolder = m_gameFolder;
+  if (!m_gameFolder.choose(folder)) return false;
   // The save shown stays the one Reload and the watcher read, by its own
   // path; a save of the new folder is read once it is opened.
-  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + FolderForPeople(gameFolder()), 10000);
+  m_statusBar->showMessage(QStringLiteral("게임 폴더: ") + m_gameFolder.forPeople(), 10000);
   updateEmptyHint();
   return true;
 }
 
 bool MainWindow::askGameFolder() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("게임 폴더 선택"), gameFolder());
+  const QString folder = m_gameFolder.ask(this);
   return !folder.isEmpty() && setGameFolder(folder);
 }
 
@@ -733,34 +517,21 @@ void MainWindow::updateCount() {
   WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
 }
 
-void MainWindow::rememberSlot(int slot, const std::string& folder) {
-  // Writing the profile replaces the file and waits for the disk, several
-  // milliseconds on a busy machine: a reload or the next load of the same
-  // slot writes nothing.
-  if (slot == m_rememberedSlot && folder == m_rememberedFolder) return;
-  settings::setLastSlot(slot);
-  settings::setGameFolderBytes(folder);
-  m_rememberedSlot = slot;
-  m_rememberedFolder = folder;
-}
-
 void MainWindow::setAutoReload(bool on) {
-  m_autoReload = on;
-  settings::setAutoReload(on);
+  m_reloader->setOn(on);
   watchLoadedSave();
   updateCommandStates();
 }
 
-void MainWindow::toggleAutoReload() { setAutoReload(!m_autoReload); }
+void MainWindow::toggleAutoReload() { setAutoReload(!autoReload()); }
 
 void MainWindow::setFollowNewest(bool on) {
-  m_followNewest = on;
-  settings::setFollowNewest(on);
+  m_reloader->setFollowNewest(on);
   watchLoadedSave();
   updateCommandStates();
 }
 
-void MainWindow::toggleFollowNewest() { setFollowNewest(!m_followNewest); }
+void MainWindow::toggleFollowNewest() { setFollowNewest(!followNewest()); }
 
 void MainWindow::toggleWatch() {
   QList<int> rows = selectedListRows();
@@ -791,24 +562,13 @@ void MainWindow::toggleReopenLastSlot() {
 }
 
 void MainWindow::watchLoadedSave() {
-  if (m_watcher == nullptr) return;
-  const bool watching = m_saveLoaded && m_autoReload && !m_shownFile.empty();
-  if (watching) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_shownFile));
-    if (QFileInfo(path).absoluteFilePath() != m_watcher->path()) m_watcher->watch(path);
-  } else {
-    m_watcher->stop();
-  }
-  // The other slots of the shown save's folder, while a slot is shown.
-  const int slot = m_list.slot();
-  if (watching && m_followNewest && slot >= 1 && slot <= SLOT_COUNT) {
-    const std::string folder = std::filesystem::path(m_shownFile).parent_path().string();
-    if (m_follower->shownSlot() != slot || m_follower->folder() != QFile::decodeName(QByteArray::fromStdString(folder)))
-      m_follower->follow(folder, slot);
-  } else {
-    m_follower->stop();
-  }
+  if (m_reloader != nullptr) m_reloader->watch(m_saveLoaded ? m_shownFile : std::string(), m_list.slot());
 }
+
+SaveWatcher* MainWindow::saveWatcher() const { return m_reloader->saveWatcher(); }
+NewestSaveFollower* MainWindow::newestSaveFollower() const { return m_reloader->newestSaveFollower(); }
+bool MainWindow::autoReload() const { return m_reloader->isOn(); }
+bool MainWindow::followNewest() const { return m_reloader->followsNewest(); }
 
 void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
@@ -830,7 +590,7 @@ void MainWindow::reloadKeepingView() {
 }
 
 void MainWindow::openNewSave(int slot) {
-  if (!m_saveLoaded || !m_autoReload || !m_followNewest || slot < 1 || slot > SLOT_COUNT) return;
+  if (!m_saveLoaded || !autoReload() || !followNewest() || slot < 1 || slot > SLOT_COUNT) return;
   const std::filesystem::path folder = std::filesystem::path(m_shownFile).parent_path();
   const std::string name = SlotFileName(slot);
   QString summary;
@@ -838,7 +598,7 @@ void MainWindow::openNewSave(int slot) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
-  rememberSlot(slot, folder.string());
+  m_gameFolder.rememberSlot(slot, folder.string());
   QString message = QString::fromStdString(NewSaveOpenedText(slot));
   if (!summary.isEmpty()) message += QStringLiteral(" — ") + summary;
   // The new slot's save stays named until the next message.
@@ -871,8 +631,7 @@ void MainWindow::applyRememberedSettings() {
   if (!geometry.isEmpty()) restoreGeometry(geometry);
   m_toolBar->setVisible(settings::toolBarVisible());
   m_statusBar->setVisible(settings::statusBarVisible());
-  m_autoReload = settings::autoReload();
-  m_followNewest = settings::followNewest();
+  m_reloader->applyRemembered();
   watchLoadedSave();
   fitToScreen();
   updateCommandStates();

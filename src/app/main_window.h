@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "game_folder.h"
+#include "list_exporter.h"
 #include "lock_keys.h"
 #include "menu_style.h"
 #include "layout.h"
@@ -27,6 +28,8 @@ class QToolBar;
 
 namespace velo::app {
 
+class AutoReloader;
+class CommandActions;
 class EmptyListHint;
 class FilterField;
 class OfficerListModel;
@@ -49,7 +52,7 @@ public:
   // The folder Open, Next, Prev, the width file and the export start from,
   // absolute.
   QString gameFolder() const;
-  const std::string& gameFolderBytes() const { return m_gameFolder; }
+  const std::string& gameFolderBytes() const { return m_gameFolder.bytes(); }
   // `name` in the game folder.
   std::string inGameFolder(const std::string& name) const;
 
@@ -77,7 +80,7 @@ public:
   QAction* action(Command command) const;
   QMenu* menu(int popup) const;  // 0..3 in menu order
   QToolBar* toolBar() const { return m_toolBar; }
-  QLabel* idleLabel() const { return m_idleLabel; }
+  QLabel* idleLabel() const;
   QLabel* indicator(LockKey key) const;
 
   // The enabling rule of a command as it stands now.
@@ -114,9 +117,8 @@ public:
   // entered gets a message and changes nothing (false).
   bool setGameFolder(const QString& folder);
 
-  // The filter line on the toolbar, and the status bar's "shown / total" pane.
+  // The filter line on the toolbar.
   FilterField* filterField() const { return m_filterField; }
-  QLabel* countLabel() const { return m_countLabel; }
 
   // The list rows that are selected, in the order shown.
   QList<int> selectedListRows() const;
@@ -124,14 +126,14 @@ public:
   // tab-separated text with the header line; the number of rows copied.
   int copySelectedRows();
 
-  enum class ExportFormat { Csv, Json };
+  using ExportFormat = ListExporter::Format;
   // Writes the rows shown, in the order shown, as `--list --csv/--json`
   // writes them. The file is replaced whole, never written through a link; a
   // slot file's name is refused, so no save is ever written. False, after a
   // message, when nothing was written. `mayReplace`, when given, is asked
   // after that refusal and before anything is written; false from it writes
   // nothing.
-  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  using ReplaceQuestion = ListExporter::ReplaceQuestion;
   bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
 
   // The note over the empty list while no save is open.
@@ -141,8 +143,8 @@ public:
   QMenu* rowMenu() const { return m_rowMenu; }
 
   // Watches the loaded save while a save is loaded and automatic reload is on.
-  SaveWatcher* saveWatcher() const { return m_watcher; }
-  bool autoReload() const { return m_autoReload; }
+  SaveWatcher* saveWatcher() const;
+  bool autoReload() const;
   void setAutoReload(bool on);
   // Reads the loaded save again after the game wrote it, keeping what the
   // player sees: the sort (every header click since the load is applied
@@ -156,10 +158,10 @@ public:
   // signal): as reloadKeepingView, with the other slot, and the status bar
   // names it.
   void openNewSave(int slot);
-  NewestSaveFollower* newestSaveFollower() const { return m_follower; }
+  NewestSaveFollower* newestSaveFollower() const;
   // The watched officers of the shown save's folder.
   WatchMarks* watchMarks() const { return m_watchMarks; }
-  bool followNewest() const { return m_followNewest; }
+  bool followNewest() const;
   void setFollowNewest(bool on);
   // What the last automatic reload found changed against the save shown
   // before it (the marked rows' officers and the found ones).
@@ -181,6 +183,20 @@ public:
   bool exitSequenceDone() const { return m_exitSequenceDone; }
 
 public slots:
+  // The header click: flips the column's direction and sorts by it.
+  void clickColumn(int column);
+  // The officer card for a list row as it stands; nothing for a row outside the list.
+  void openCard(int row);
+
+signals:
+  // The window was closed and the exit sequence is over.
+  void closed();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private slots:
   void open();
   void openPrevious();
   void reload();
@@ -191,10 +207,6 @@ public slots:
   void showAbout();
   void toggleToolBar();
   void toggleStatusBar();
-  // The header click: flips the column's direction and sorts by it.
-  void clickColumn(int column);
-  // The officer card for a list row as it stands; nothing for a row outside the list.
-  void openCard(int row);
   // The card of the current row shown (Enter, the context menu).
   void openCurrentCard();
   // The folder dialog, then the slot chooser for the folder chosen.
@@ -212,22 +224,8 @@ public slots:
   // The list of what the last automatic reload found changed.
   void showChanges();
 
-signals:
-  // The window was closed and the exit sequence is over.
-  void closed();
-
-protected:
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
 private:
-  void createActions();
-  void createMenus();
-  void createToolBar();
-  void createStatusBar();
-  void updateIndicators();
+  void connectCommands();
   void setDocumentTitle(const QString& title);
   void setSaveLoaded(bool loaded);
   void stepSlot(int step);
@@ -245,12 +243,10 @@ private:
   // Loads the save in `file` under its slot name `name`; loadSave with the
   // file named. A reload (`again`) leaves the remembered slot and folder be.
   LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
-  // Remembers the slot loaded and its folder for the next start.
-  void rememberSlot(int slot, const std::string& folder);
 
 
   // The game folder, absolute, as the file system spells it.
-  std::string m_gameFolder;
+  GameFolder m_gameFolder;
   OfficerList m_list;
   // The bytes of the save shown, as loaded: the older side of the comparison
   // after the game writes the file again.
@@ -265,11 +261,7 @@ private:
   QString m_lastSearchName;
   QToolBar* m_toolBar = nullptr;
   QStatusBar* m_statusBar = nullptr;
-  QLabel* m_idleLabel = nullptr;
-  QLabel* m_indicators[3] = {};
-  QTimer* m_indicatorTimer = nullptr;
-  QMenu* m_menus[MENU_POPUP_COUNT] = {};
-  QAction* m_actions[COMMAND_COUNT] = {};
+  CommandActions* m_commands = nullptr;
   QString m_documentTitle;
   bool m_showFarewell = true;
   bool m_exitSequenceDone = false;
@@ -278,18 +270,13 @@ private:
   QLabel* m_countLabel = nullptr;
   QMenu* m_rowMenu = nullptr;
   EmptyListHint* m_emptyHint = nullptr;
-  SaveWatcher* m_watcher = nullptr;
-  bool m_autoReload = true;
-  NewestSaveFollower* m_follower = nullptr;
-  bool m_followNewest = true;
+  ListExporter* m_exporter = nullptr;
+  AutoReloader* m_reloader = nullptr;
   WatchMarks* m_watchMarks = nullptr;
   std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;
-  // What this window last wrote to the profile as the last slot and its folder.
-  int m_rememberedSlot = 0;
-  std::string m_rememberedFolder;
 };
 
 }  // namespace velo::app

@@ -124,9 +124,9 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QVERIFY2(Name(frame.countLabel()).contains(U("1 / 1명")), qPrintable(Name(frame.countLabel())));
+    QVERIFY2(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))).contains(U("1 / 1명")), qPrintable(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount")))));
     frame.filterField()->setText(U("신야"));
-    QVERIFY2(Name(frame.countLabel()).contains(U("0 / 1명")), qPrintable(Name(frame.countLabel())));
+    QVERIFY2(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))).contains(U("0 / 1명")), qPrintable(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount")))));
     const QList<QToolButton*> clear = frame.filterField()->findChildren<QToolButton*>();
     QVERIFY(!clear.isEmpty());
     for (QToolButton* button : clear) QCOMPARE(Name(button), U("거르기 지우기"));

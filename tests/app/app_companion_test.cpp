@@ -420,16 +420,16 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QCOMPARE(frame.countLabel()->text(), U("5 / 5명"));
+    QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
     QTest::keyClick(frame.view(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.filterField()));
     frame.filterField()->insert(filter);  // as an input method commits it
     QCOMPARE(ShownNames(frame), shown);
-    QCOMPARE(frame.countLabel()->text(), QStringLiteral("%1 / 5명").arg(shown.size()));
+    QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), QStringLiteral("%1 / 5명").arg(shown.size()));
     // Escape clears the line and every officer shows again.
     QTest::keyClick(frame.filterField(), Qt::Key_Escape);
     QCOMPARE(frame.view()->model()->rowCount(), 5);
-    QCOMPARE(frame.countLabel()->text(), U("5 / 5명"));
+    QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
   }
 
   // A header click sorts all rows with the core's sort; the filtered view

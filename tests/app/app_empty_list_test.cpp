@@ -57,7 +57,7 @@ private slots:
     }
     EmptyListHint* hint = frame.emptyListHint();
     QCOMPARE(hint->isVisible(), shown);
-    QCOMPARE(frame.countLabel()->text(), U(count.toUtf8().constData()));
+    QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U(count.toUtf8().constData()));
     QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
     if (!shown) {
       QCOMPARE(frame.view()->accessibleDescription(), QString());
