@@ -577,8 +577,9 @@ void MainWindow::reloadKeepingView() {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
-  QString message = QStringLiteral("게임이 저장한 화일을 다시 읽었습니다 (%1).")
-                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  QString message = QStringLiteral("%1 (%2).")
+                        .arg(ui::fromUtf8(msg::kReloadedBySave),
+                             QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   if (!summary.isEmpty()) message += QLatin1Char(' ') + summary;
   // The watcher loads a short file only after it has held still for a
   // while; it is still shown as incomplete.
