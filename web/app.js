@@ -664,24 +664,29 @@
     toolbar.keepStop();
   }
 
-  // The status bar says when a save holds no officers; the idle prompt is
-  // back with the next save that has some. A filter's error stays in front.
-  function showEmptySave(empty) {
-    const wanted = empty ? PageTexts.noOfficers : msg.idle;
+  // The status bar says when a save holds no officers and when it is
+  // shorter than a whole save; the idle prompt is back with the next save
+  // that needs neither. A filter's error stays in front.
+  let loadNote = '';
+  function showLoadNote(empty, incompleteText) {
+    const note = [empty ? PageTexts.noOfficers : '', incompleteText].filter(Boolean).join(' ');
+    const wanted = note || msg.idle;
     if (filterError) {
       statusBeforeError = wanted;
-    } else if (empty || statusEl.textContent === PageTexts.noOfficers) {
+    } else if (note || (loadNote && statusEl.textContent === loadNote)) {
       statusEl.textContent = wanted;
     }
+    loadNote = note;
   }
 
   function showLoad(result, onComplete) {
     if (result.result === 0) {
       const screenful = rowsThatFit();
-      setTitle(result.title);
+      const incomplete = result.size < msg.saveSize;
+      setTitle(incomplete ? result.title + msg.incompleteMark : result.title);
       resetSortMarks();
       renderRows(onComplete, screenful);
-      showEmptySave(listSize === 0);
+      showLoadNote(listSize === 0, incomplete ? core.incompleteText(result.size) : '');
     }
     setLoaded(result.loaded);
   }

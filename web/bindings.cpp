@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -113,12 +114,19 @@ val SlotList() {
   return list;
 }
 
-val LoadResult(int result, const std::string& title) {
+// `size` is the loaded save's length in bytes; without it, the length of
+// the loaded file in the folder.
+val LoadResult(int result, const std::string& title, std::optional<std::size_t> size = std::nullopt) {
   val out = val::object();
   out.set("result", result);
   out.set("title", Utf8(title));
   out.set("rowCount", TheViewer().list.rowCount());
   out.set("loaded", TheViewer().loaded);
+  // The loaded file's size: a save shorter than a whole one is shown as
+  // incomplete.
+  std::error_code ec;
+  if (!size && result == velo::LOAD_OK) size = std::filesystem::file_size(TheViewer().list.path(), ec);
+  out.set("size", ec || !size ? 0.0 : static_cast<double>(*size));
   return out;
 }
 
@@ -154,7 +162,7 @@ val OpenBytes(const std::string& name, const val& bytes) {
   const int result = v.list.load(file, name);
   v.loaded = result == velo::LOAD_OK;
   if (v.loaded) v.clicks.clear();
-  return LoadResult(result, v.loaded ? v.list.title() : std::string());
+  return LoadResult(result, v.loaded ? v.list.title() : std::string(), data.size());
 }
 
 // The shown save read again from bytes the page has just read, as the window

@@ -689,7 +689,10 @@ describe('bad and foreign files', () => {
     await pickSlot(page, 'Saveda07.s6');
     assert.deepEqual(await readList(page), listExport('Saveda07.s6'));
     assert.equal((await readList(page)).rows.length, 0);
-    assert.equal(await page.locator('#status').textContent(), '이 세이브화일에는 장수가 없습니다.');
+    // An empty file is also a save cut short.
+    assert.equal(await page.locator('#status').textContent(),
+      '이 세이브화일에는 장수가 없습니다. 세이브화일이 완전하지 않습니다 (540,126 바이트 중 0 바이트).');
+    assert.match(await page.title(), / \[불완전\]$/);
     assert.equal(await page.locator('#count').textContent(), '0 / 0명');
     // A save with officers brings the idle prompt back.
     await page.keyboard.press('Alt+N');

@@ -3,7 +3,7 @@
 // new saves, what changed between two saves, and following the newest save.
 // Expected texts come from the native export (its list and --changes).
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, readFileSync, utimesSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -300,4 +300,22 @@ describe('a folder the game writes into', () => {
       }
     });
   }
+});
+
+describe('a short save opened by hand', () => {
+  // A slot file cut short (the game still writing it, a copy broken off)
+  // shows the officers it holds, never as a normal result.
+  test('shows what it holds and says that it is incomplete', async () => {
+    const dir = join(saves.dir, 'short-by-hand');
+    mkdirSync(dir, { recursive: true });
+    const path = join(dir, 'Saveda02.s6');
+    writeFileSync(path, readFileSync(gamePath('Saveda02.s6')).subarray(0, 100000));
+    const page = await openPage(browser);
+    await page.setInputFiles('#pick-files', [path]);
+    await pickSlot(page, 'Saveda02.s6');
+    assert.match(await page.title(), / \[불완전\]$/);
+    assert.equal(await status(page), '세이브화일이 완전하지 않습니다 (540,126 바이트 중 100,000 바이트).');
+    assert.deepEqual((await readList(page)).rows, exportJson('--list', path).rows);
+    assert.deepEqual(await pageErrors(page), []);
+  });
 });
