@@ -2,7 +2,7 @@
 // two saves, sums the changes up in the status bar, marks the moved and
 // appeared officers' rows and lists every change in a dialog; a reload by
 // hand starts the list anew.
-#include "window_test_support.h"
+#include "save_loop_support.h"
 
 #include "change_marks.h"
 #include "save_changes_dialog.h"
@@ -19,6 +19,7 @@
 
 using namespace velo;
 using namespace velo::app;
+using namespace velo::test;
 using velo::test::Activate;
 using velo::test::LoadedWindow;
 using velo::test::SaveBuilder;
@@ -27,62 +28,6 @@ using velo::test::WindowDriver;
 using velo::test::WindowSetup;
 
 namespace {
-
-constexpr int kUndiscovered = 2;
-constexpr int kLuoyang = 16;  // 낙양
-constexpr int kChangan = 17;  // 장안
-
-// Three undiscovered officers in 낙양.
-SaveBuilder ThreeInLuoyang() {
-  SaveBuilder save;
-  save.Officer(1).Name("조", "운").StyleName("자룡").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(2).Name("마", "초").StyleName("맹기").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(3).Name("강", "유").StyleName("백약").Status(kUndiscovered).Location(kLuoyang);
-  return save;
-}
-
-// A save as the game writes it: a new file renamed over the old one.
-void ReplaceByRename(const velo::test::FixtureFolder& folder, int slot, const SaveBuilder& save) {
-  const std::string name = SlotFileName(slot);
-  folder.Write(name + ".new", save);
-  std::error_code ec;
-  std::filesystem::rename(folder.FilePath(QString::fromStdString(name + ".new")).toStdString(),
-                          folder.FilePath(QString::fromStdString(name)).toStdString(), ec);
-  QVERIFY2(!ec, ec.message().c_str());
-}
-
-// The shown row of a record's officer, -1 when the list does not hold him.
-int ShownRowOf(const MainWindow& frame, int record) {
-  return frame.model()->shownRow(frame.officerList().rowOfRecord(record));
-}
-
-// The records whose rows are tinted, in the order shown.
-QList<int> TintedRecords(const MainWindow& frame) {
-  QList<int> records;
-  const OfficerListModel* model = frame.model();
-  for (int r = 0; r < model->rowCount(); ++r) {
-    if (model->index(r, 0).data(Qt::BackgroundRole).canConvert<QBrush>())
-      records << frame.officerList().record(model->listRow(r));
-  }
-  return records;
-}
-
-// The rows of the changes dialog as "구분 성명" texts, opened with Ctrl+D.
-QStringList DialogRows(MainWindow& frame) {
-  QStringList rows;
-  bool seen = false;
-  WindowDriver driver([&](QWidget* w) {
-    auto* dialog = qobject_cast<ui::SaveChangesDialog*>(w);
-    if (dialog == nullptr) return;
-    seen = true;
-    QTreeWidget* list = dialog->changeList();
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      rows << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1).trimmed();
-    dialog->reject();
-  });
-  if (!frame.runCommand(Command::ShowChanges) || !seen) rows << QStringLiteral("(no dialog)");
-  return rows;
-}
 
 struct ReloadCase {
   const char* name;

@@ -2,7 +2,7 @@
 // another slot of the folder; the window opens that one once it is whole,
 // names it in the status bar and marks what changed against the save shown
 // before. Turned off, only the slot shown is read again.
-#include "window_test_support.h"
+#include "save_loop_support.h"
 
 #include "newest_save_follower.h"
 #include "save_changes_dialog.h"
@@ -19,6 +19,7 @@
 
 using namespace velo;
 using namespace velo::app;
+using namespace velo::test;
 using velo::test::LoadedWindow;
 using velo::test::SaveBuilder;
 using velo::test::U;
@@ -26,20 +27,6 @@ using velo::test::WindowDriver;
 using velo::test::WindowSetup;
 
 namespace {
-
-constexpr int kUndiscovered = 2;
-constexpr int kLuoyang = 16;  // 낙양
-constexpr int kChangan = 17;  // 장안
-// Long enough for a signal that should come (a loaded machine included).
-constexpr int kArrivalMs = 20000;
-
-SaveBuilder ThreeInLuoyang() {
-  SaveBuilder save;
-  save.Officer(1).Name("조", "운").StyleName("자룡").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(2).Name("마", "초").StyleName("맹기").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(3).Name("강", "유").StyleName("백약").Status(kUndiscovered).Location(kLuoyang);
-  return save;
-}
 
 // The same game a little later: 마초 moved to 장안, 조운 was found.
 SaveBuilder Later() {
@@ -56,11 +43,7 @@ void WriteSlot(const velo::test::FixtureFolder& folder, int slot, const SaveBuil
   const QString path = folder.FilePath(QString::fromStdString(SlotFileName(slot)));
   const QByteArray bytes(reinterpret_cast<const char*>(save.Data().data()), static_cast<qsizetype>(save.Data().size()));
   if (how == Writing::Renamed) {
-    folder.Write(SlotFileName(slot) + ".new", save);
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(path + QStringLiteral(".new")).toStdString(),
-                            QFile::encodeName(path).toStdString(), ec);
-    QVERIFY2(!ec, ec.message().c_str());
+    ReplaceByRename(folder, slot, save);
     return;
   }
   QFile file(path);
@@ -78,29 +61,6 @@ void WriteSlot(const velo::test::FixtureFolder& folder, int slot, const SaveBuil
     return;
   }
   QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QList<int> TintedRecords(const MainWindow& frame) {
-  QList<int> records;
-  for (int r = 0; r < frame.model()->rowCount(); ++r) {
-    if (frame.model()->index(r, 0).data(Qt::BackgroundRole).canConvert<QBrush>())
-      records << frame.officerList().record(frame.model()->listRow(r));
-  }
-  return records;
-}
-
-QStringList DialogRows(MainWindow& frame) {
-  QStringList rows;
-  WindowDriver driver([&](QWidget* w) {
-    auto* dialog = qobject_cast<ui::SaveChangesDialog*>(w);
-    if (dialog == nullptr) return;
-    QTreeWidget* list = dialog->changeList();
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      rows << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1).trimmed();
-    dialog->reject();
-  });
-  frame.runCommand(Command::ShowChanges);
-  return rows;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // incomplete, whether opened by hand or reloaded after the game wrote it;
 // Reload reads the save shown from its own folder after the game folder
 // changed.
-#include "window_test_support.h"
+#include "save_loop_support.h"
 
 #include "save_watcher.h"
 
@@ -17,21 +17,12 @@ using namespace velo::app;
 using velo::test::Activate;
 using velo::test::LoadedWindow;
 using velo::test::SaveBuilder;
+using velo::test::ReplaceByRename;
 using velo::test::U;
 using velo::test::WindowDriver;
 using velo::test::WindowSetup;
 
 namespace {
-
-// A save as the game writes it: a new file renamed over the old one.
-void ReplaceByRename(const velo::test::FixtureFolder& folder, int slot, const SaveBuilder& save) {
-  const std::string name = SlotFileName(slot);
-  folder.Write(name + ".new", save);
-  std::error_code ec;
-  std::filesystem::rename(folder.FilePath(QString::fromStdString(name + ".new")).toStdString(),
-                          folder.FilePath(QString::fromStdString(name)).toStdString(), ec);
-  QVERIFY2(!ec, ec.message().c_str());
-}
 
 // Slot 2's fixture save cut to `size` bytes (0: whole).
 SaveBuilder CutSave(std::size_t size) {

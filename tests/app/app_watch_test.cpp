@@ -3,7 +3,7 @@
 // tooltip and in what screen readers get), kept by record through a sort, the
 // filter, a reload and a move to another slot of the folder; the filter word;
 // the change summary naming them first; the list remembered per folder.
-#include "window_test_support.h"
+#include "save_loop_support.h"
 
 #include "filter_field.h"
 #include "officer_filter.h"
@@ -20,6 +20,7 @@
 
 using namespace velo;
 using namespace velo::app;
+using namespace velo::test;
 using velo::test::Activate;
 using velo::test::LoadedWindow;
 using velo::test::SaveBuilder;
@@ -28,22 +29,11 @@ using velo::test::WindowSetup;
 
 namespace {
 
-constexpr int kUndiscovered = 2;
-constexpr int kLuoyang = 16;  // 낙양
-constexpr int kChangan = 17;  // 장안
-constexpr int kArrivalMs = 20000;
-
+// The three of the changes tests and 가후 (4), all in 낙양.
 SaveBuilder FourInLuoyang() {
-  SaveBuilder save;
-  save.Officer(1).Name("조", "운").StyleName("자룡").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(2).Name("마", "초").StyleName("맹기").Status(kUndiscovered).Location(kLuoyang);
-  save.Officer(3).Name("강", "유").StyleName("백약").Status(kUndiscovered).Location(kLuoyang);
+  SaveBuilder save = ThreeInLuoyang();
   save.Officer(4).Name("가", "후").StyleName("문화").Status(kUndiscovered).Location(kLuoyang);
   return save;
-}
-
-int ShownRowOf(const MainWindow& frame, int record) {
-  return frame.model()->shownRow(frame.officerList().rowOfRecord(record));
 }
 
 // The records whose name cell carries the watch mark, in the order shown;
