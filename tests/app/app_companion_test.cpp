@@ -33,6 +33,7 @@
 #include <QToolTip>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 using namespace velo;
@@ -91,6 +92,19 @@ OfficerList CoreList(const std::string& path) {
   OfficerList list;
   list.load(path);
   return list;
+}
+
+// Waits until a watcher of the test's own, on the same file and with twice the
+// window's settle time, has seen the write settle. A window still watching
+// that file would have reloaded by then: its settle timer runs out first.
+bool WaitPastSettle(const FixtureFolder& folder, int slot, int windowSettleMs,
+                    const std::function<void()>& write) {
+  SaveWatcher witness;
+  witness.setSettleTime(2 * windowSettleMs);
+  witness.watch(folder.FilePath(QString::fromStdString(SlotFileName(slot))));
+  QSignalSpy seen(&witness, &SaveWatcher::changed);
+  write();
+  return seen.wait(20000) || seen.count() > 0;
 }
 
 // A save as the game writes it: a new file renamed over the old one.
@@ -372,8 +386,9 @@ private slots:
     QVERIFY(!settings::autoReload());
     SaveBuilder changed = CompanySave();
     changed.Officer(10).Status(0);
-    ReplaceByRename(window.folder, 1, changed);
-    QTest::qWait(4 * SaveWatcher::kDefaultSettleMs);
+    QVERIFY(WaitPastSettle(window.folder, 1, frame.saveWatcher()->settleTime(),
+                           [&] { ReplaceByRename(window.folder, 1, changed); }));
+    QCoreApplication::processEvents();
     QCOMPARE(frame.view()->model()->rowCount(), 5);
     // F5 reads it by hand, as Ctrl+R does.
     QVERIFY(Activate(&frame));
@@ -391,8 +406,9 @@ private slots:
     // follow test); turned off, only the slot shown is read again.
     frame.setFollowNewest(false);
     QSignalSpy reloads(frame.view()->model(), &QAbstractItemModel::modelReset);
-    ReplaceByRename(window.folder, 2, velo::test::SlotSave(5));
-    QTest::qWait(600);
+    QVERIFY(WaitPastSettle(window.folder, 2, frame.saveWatcher()->settleTime(),
+                           [&] { ReplaceByRename(window.folder, 2, velo::test::SlotSave(5)); }));
+    QCoreApplication::processEvents();
     QCOMPARE(reloads.count(), 0);
     // After a failed Open no save is loaded, and nothing is watched.
     WindowDriver driver([&](QWidget* w) {
