@@ -6,6 +6,8 @@
 (async () => {
   const core = await createFindVeloCore();
   const msg = core.messages();
+  // The core's texts and rules that the page's parts show as they are.
+  const texts = core.pageTexts();
   const $ = (id) => document.getElementById(id);
 
   const titleEl = $('title');
@@ -32,9 +34,9 @@
   // files, the save shown and the commands. Commands run one after the
   // other on one queue; the officer list and its filter follow below.
   const queue = Commands.queue((error) => { statusEl.textContent = String(error); });
-  const dialogs = Dialogs.create({ core, msg, $ });
+  const dialogs = Dialogs.create({ core, msg, texts, $ });
   const files = SlotFiles.create({
-    core, msg, $, dialogs, queue,
+    core, msg, texts, $, dialogs, queue,
     watch: { start: () => shown.watch.start(), stop: () => shown.watch.stop() },
     open: () => shown.open(),
     reload: () => shown.reload(),
@@ -485,7 +487,7 @@
     setStatus,
   };
   const shown = ShownSave.create({ core, msg, $, files, dialogs, list, marks, watched, queue, setTitle, setLoaded });
-  const commands = Commands.create({ core, $, queue, files, dialogs, shown, list, marks, watched });
+  const commands = Commands.create({ core, $, texts, queue, files, dialogs, shown, list, marks, watched });
   function setLoaded(loaded) {
     commands.setLoaded(loaded);
   }

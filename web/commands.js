@@ -17,21 +17,33 @@ const Commands = (() => {
     };
   }
 
-  const CTRL_KEYS = {
-    o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', d: 'changes', a: 'about',
-  };
   // Second keys for the commands whose Ctrl key a browser keeps for itself
   // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q, Ctrl+D
   // makes a bookmark).
   const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz', c: 'changes' };
-  // The commands that need a save loaded.
-  const NEED_SAVE = ['prev', 'reload', 'next', 'search', 'item', 'changes', 'watch'];
+  // Keys of the core's table that the browser keeps for itself (F5 reloads
+  // the page).
+  const BROWSER_KEYS = ['F5'];
 
-  // core, $: the core and the element lookup; queue: from queue(); files,
+  // core, $: the core and the element lookup; texts: the core's page texts;
+  // queue: from queue(); files,
   // dialogs, shown: the SlotFiles, Dialogs and ShownSave; list: what the
   // officer list offers (see app.js); marks, watched: the ChangeMarks and
   // WatchMarks.
-  function create({ core, $, queue, files, dialogs, shown, list, marks, watched }) {
+  function create({ core, $, texts, queue, files, dialogs, shown, list, marks, watched }) {
+    // The core's keys of the commands: Ctrl and a letter, and keys of their
+    // own (F8); which commands need a save loaded.
+    const ctrlKeys = {};
+    const plainKeys = {};
+    for (const [command, { keys }] of Object.entries(texts.commands)) {
+      for (const key of keys) {
+        const letter = /^Ctrl\+([A-Z])$/.exec(key);
+        if (letter) ctrlKeys[letter[1].toLowerCase()] = command;
+        else if (/^F\d+$/.test(key) && !BROWSER_KEYS.includes(key)) plainKeys[key] = command;
+      }
+    }
+    const needSave = Object.keys(texts.commands).filter((command) => texts.commands[command].needsSave);
+
     const buttons = {
       folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
       next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), changes: $('cmd-changes'),
@@ -92,16 +104,16 @@ const Commands = (() => {
 
     document.addEventListener('keydown', (event) => {
       if (event.metaKey || event.shiftKey || dialogs.anyOpen()) return;
-      if (event.key === 'F8' && !event.ctrlKey && !event.altKey) {
+      if (Object.hasOwn(plainKeys, event.key) && !event.ctrlKey && !event.altKey) {
         event.preventDefault();
-        run('watch');
+        run(plainKeys[event.key]);
         return;
       }
       const key = event.key.toLowerCase();
       let command = null;
-      if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];
+      if (event.ctrlKey && !event.altKey) command = ctrlKeys[key];
       else if (event.altKey && !event.ctrlKey) command = ALT_KEYS[key];
-      if (event.ctrlKey && !event.altKey && key === 'f') {
+      if (command === 'filter') {
         event.preventDefault();
         list.focusFilter();
         return;
@@ -115,7 +127,7 @@ const Commands = (() => {
 
     const toolbar = ArrowKeys.toolbar($('commands'));
     function setLoaded(loaded) {
-      for (const key of NEED_SAVE) buttons[key].disabled = !loaded;
+      for (const key of needSave) buttons[key].disabled = !loaded;
       toolbar.keepStop();
     }
 

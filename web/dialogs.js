@@ -5,8 +5,9 @@
 'use strict';
 
 const Dialogs = (() => {
-  // core: the core module; msg: its messages; $: the page's element lookup.
-  function create({ core, msg, $ }) {
+  // core: the core module; msg, texts: its messages and page texts; $: the
+  // page's element lookup.
+  function create({ core, msg, texts, $ }) {
     // Shows a modal dialog and resolves with its return value when it closes;
     // the focus goes back to where it was.
     function run(dialog, focusTarget) {
@@ -34,6 +35,7 @@ const Dialogs = (() => {
 
     // ------------------------------------------------------------ card
 
+    for (const el of $('card').querySelectorAll('[data-label]')) el.textContent = texts.cardLabels[el.dataset.label];
     function fillCard(card, position, count) {
       for (const el of $('card').querySelectorAll('[data-field]')) el.textContent = card[el.dataset.field] ?? '';
       $('card-count').textContent = count > 1 ? `${position} / ${count}` : '';
@@ -72,6 +74,8 @@ const Dialogs = (() => {
 
     const quiz = core.quiz();
     const questionSelect = $('quiz-question');
+    $('quiz-question-header').textContent = texts.quizQuestionHeader;
+    questionSelect.setAttribute('aria-label', texts.quizQuestionHeader);
     quiz.questions.forEach((text, k) => questionSelect.add(new Option(text, String(k))));
     quiz.headings.forEach((text, k) => { $(`quiz-heading-${k}`).textContent = text; });
     questionSelect.addEventListener('change', () => {
@@ -95,7 +99,7 @@ const Dialogs = (() => {
         await message(catalog.message);
       } else {
         const head = table.tHead.insertRow();
-        for (const text of ['아이템', '소재(소유자)']) {
+        for (const text of texts.treasureHeaders) {
           const th = document.createElement('th');
           th.scope = 'col';
           th.textContent = text;

@@ -7,14 +7,16 @@
 const SlotFiles = (() => {
   // The folder the slot files come from when they were picked one by one.
   const PICKED_FILES = 'picked files';
-  const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
-  const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
 
-  // core, msg, $: the core, its messages, the element lookup; dialogs: the
+  // core, msg, texts, $: the core, its messages and page texts, the element
+  // lookup; dialogs: the
   // page's Dialogs; queue: the commands' queue; watch: the save watch's
   // start() and stop(); open() and reload(): the commands that new files
   // lead to.
-  function create({ core, msg, $, dialogs, queue, watch, open, reload }) {
+  function create({ core, msg, texts, $, dialogs, queue, watch, open, reload }) {
+    const SLOT_NAMES = texts.slotNames;
+    const DESCRIPTION_END = texts.descriptionEnd;  // the chooser reads no further into a slot file
+
     // One source per slot file name, each able to give the file as it is on
     // disk now.
     let sources = new Map();
@@ -133,7 +135,7 @@ const SlotFiles = (() => {
       const again = ok && repickFor !== null && sources.has(repickFor) && core.isLoaded() && core.currentFile() === repickFor;
       repickFor = null;
       return queue.add(() => (again ? reload()
-        : ok ? open() : dialogs.message(names.length ? PageTexts.notSlotNames(names) : msg.notASave)));
+        : ok ? open() : dialogs.message(names.length ? PageTexts.notSlotNames(names, SLOT_NAMES) : msg.notASave)));
     }
 
     async function pickFolder() {
@@ -233,5 +235,5 @@ const SlotFiles = (() => {
     };
   }
 
-  return { create, SLOT_NAMES };
+  return { create };
 })();
