@@ -26,10 +26,9 @@ const Commands = (() => {
   const BROWSER_KEYS = ['F5'];
 
   // core, $: the core and the element lookup; texts: the core's page texts;
-  // queue: from queue(); files,
-  // dialogs, shown: the SlotFiles, Dialogs and ShownSave; list: what the
-  // officer list offers (see app.js); marks, watched: the ChangeMarks and
-  // WatchMarks.
+  // queue: from queue(); files, dialogs, shown: the SlotFiles, Dialogs and
+  // ShownSave; list: what the officer list offers (see app.js); marks,
+  // watched: the ChangeMarks and WatchMarks.
   function create({ core, $, texts, queue, files, dialogs, shown, list, marks, watched }) {
     // The core's keys of the commands: Ctrl and a letter, and keys of their
     // own (F8); which commands need a save loaded.
@@ -49,6 +48,19 @@ const Commands = (() => {
       next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), changes: $('cmd-changes'),
       about: $('cmd-about'), watch: $('cmd-watch'),
     };
+
+    // Each button's text is the core's label; its tooltip the prompt and the
+    // keys the page takes (the core's, then the second Alt key), which
+    // aria-keyshortcuts names too.
+    for (const [name, button] of Object.entries(buttons)) {
+      const command = texts.commands[name];
+      const keys = command.keys.filter((key) => !BROWSER_KEYS.includes(key)).concat(
+        Object.keys(ALT_KEYS).filter((letter) => ALT_KEYS[letter] === name).map((letter) => `Alt+${letter.toUpperCase()}`));
+      const prompt = PageTexts.prompts[name] ?? command.prompt;
+      button.textContent = command.label;
+      button.title = keys.length ? `${prompt} (${keys.join(', ')})` : prompt;
+      if (keys.length) button.setAttribute('aria-keyshortcuts', keys.map((key) => key.replace(/^Ctrl\+/, 'Control+')).join(' '));
+    }
 
     async function search() {
       if (!core.isLoaded()) return;
@@ -130,6 +142,7 @@ const Commands = (() => {
       for (const key of needSave) buttons[key].disabled = !loaded;
       toolbar.keepStop();
     }
+    setLoaded(false);
 
     return { run, setLoaded };
   }

@@ -54,5 +54,13 @@ const PageTexts = (() => {
     // The time after the core's status when the game wrote the shown save.
     clock,
     noChanges: '바뀐 장수가 없습니다.',
+    // The toolbar's tooltips where the page says more or other than the
+    // window's status-bar prompt: it picks a folder through the browser,
+    // shows what the saves the game wrote changed, and marks the row shown.
+    prompts: {
+      folder: '게임 폴더를 고른다.',
+      changes: '게임이 저장한 화일에서 바뀐 장수를 보여줍니다.',
+      watch: '현재 장수를 관심 장수로 표시하거나 표시를 지운다.',
+    },
   };
 })();

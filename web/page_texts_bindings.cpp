@@ -21,19 +21,50 @@ using emscripten::val;
 
 namespace {
 
-// The page's name of each toolbar command (its button is "cmd-" and the name).
+// The page's name of each toolbar command (its button is "cmd-" and the
+// name), and the command whose menu label it shows (the toolbar's search,
+// quiz and treasures have theirs on the menu's twins).
 struct PageCommand {
   const char* name;
   velo::Command command;
+  velo::Command labelFrom;
 };
+constexpr PageCommand Same(const char* name, velo::Command command) { return {name, command, command}; }
 constexpr PageCommand kPageCommands[] = {
-    {"folder", velo::Command::ChooseGameFolder}, {"open", velo::Command::Open},
-    {"prev", velo::Command::OpenPrevious},       {"reload", velo::Command::Reload},
-    {"next", velo::Command::OpenNext},           {"search", velo::Command::ShowSearch},
-    {"quiz", velo::Command::ShowQuiz},           {"item", velo::Command::ShowTreasures},
-    {"changes", velo::Command::ShowChanges},     {"about", velo::Command::ShowAbout},
-    {"watch", velo::Command::ToggleWatch},       {"filter", velo::Command::FocusFilter},
+    Same("folder", velo::Command::ChooseGameFolder),
+    Same("open", velo::Command::Open),
+    Same("prev", velo::Command::OpenPrevious),
+    Same("reload", velo::Command::Reload),
+    Same("next", velo::Command::OpenNext),
+    {"search", velo::Command::ShowSearch, velo::Command::ShowSearchFromMenu},
+    {"quiz", velo::Command::ShowQuiz, velo::Command::ShowQuizFromMenu},
+    {"item", velo::Command::ShowTreasures, velo::Command::ShowTreasuresFromMenu},
+    Same("changes", velo::Command::ShowChanges),
+    Same("about", velo::Command::ShowAbout),
+    Same("watch", velo::Command::ToggleWatch),
+    Same("filter", velo::Command::FocusFilter),
 };
+
+// A menu label as a button shows it: without its mnemonic ("(&Open)" or a
+// lone "&"), its key text after the tab, and the dots of "...".
+std::string ButtonText(const char* menuLabel) {
+  if (menuLabel == nullptr) return {};
+  std::string text(menuLabel);
+  text = text.substr(0, text.find('\t'));
+  const std::size_t open = text.find("(&");
+  if (open != std::string::npos) text.erase(open, text.find(')', open) - open + 1);
+  std::erase(text, '&');
+  if (text.ends_with("...")) text.resize(text.size() - 3);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The status-bar half of a command's prompt, before its line break.
+std::string StatusPrompt(const char* prompt) {
+  if (prompt == nullptr) return {};
+  const std::string_view text(prompt);
+  return std::string(text.substr(0, text.find('\n')));
+}
 
 // "Ctrl+R; F5" as ["Ctrl+R", "F5"]; none as [].
 val KeyList(const char* accelerator) {
@@ -88,6 +119,8 @@ val PageTexts() {
   for (const PageCommand& page : kPageCommands) {
     const velo::CommandInfo& row = velo::CommandRow(page.command);
     val command = val::object();
+    command.set("label", ButtonText(velo::CommandRow(page.labelFrom).menuLabel));
+    command.set("prompt", StatusPrompt(row.prompt));
     command.set("keys", KeyList(row.accelerator));
     command.set("needsSave", row.enabling == velo::Enabling::SaveLoaded);
     commands.set(page.name, command);
