@@ -6,6 +6,8 @@
 (async () => {
   const core = await createFindVeloCore();
   const msg = core.messages();
+  // The core's texts and rules that the page's parts show as they are.
+  const texts = core.pageTexts();
   const $ = (id) => document.getElementById(id);
 
   const titleEl = $('title');
@@ -15,40 +17,8 @@
   const filterEl = $('filter');
   const countEl = $('count');
   const headersEl = $('headers');
-  const commands = {
-    folder: $('cmd-folder'), open: $('cmd-open'), prev: $('cmd-prev'), reload: $('cmd-reload'),
-    next: $('cmd-next'), search: $('cmd-search'), quiz: $('cmd-quiz'), item: $('cmd-item'), changes: $('cmd-changes'),
-    about: $('cmd-about'), watch: $('cmd-watch'),
-  };
-
-  // Where the slot files come from: one source per slot file name, each able
-  // to give the file as it is on disk now.
-  let sources = new Map();
-  // A folder picked with the browser's folder picker is listed again for
-  // every chooser, as the window's chooser looks at the folder anew.
-  let folderHandle = null;
-  // Files picked with the file dialog or dropped (not a folder read anew):
-  // the browser lets the page read such a file only as it was when picked.
-  let picked = false;
-  // The shown slot a new pick from the message about a picked file that
-  // could not be read again is for.
-  let repickFor = null;
-  // The file input the files came from (a drop counts as the file dialog's).
-  let pickInput = $('pick-files');
-  // The bytes of the save shown, the older save of the next comparison; and
-  // the last bytes read of each slot file.
-  let shownBytes = null;
-  const readBytes = new Map();
   const marks = ChangeMarks.create();
   const watched = WatchMarks.create(core);
-  // The folder the slot files come from, as far as the page knows it: the
-  // picked folder's name, or "picked files"; its watch list is used once a
-  // save of it is shown.
-  const PICKED_FILES = 'picked files';
-  let sourceFolder = null;
-  let queue = Promise.resolve();  // see run()
-  const SLOT_NAMES = Array.from({ length: 10 }, (_, k) => `Saveda${String(k + 1).padStart(2, '0')}.s6`);
-  const DESCRIPTION_END = 68;  // the chooser reads no further into a slot file
 
   function setTitle(text) {
     titleEl.textContent = text;
@@ -60,205 +30,21 @@
   $('about-title').textContent = msg.appTitle;
   $('about-version').textContent = msg.versionText;
 
-  // ---------------------------------------------------------------- dialogs
-
-  // Shows a modal dialog and resolves with its return value when it closes;
-  // the focus goes back to where it was.
-  function runDialog(dialog, focusTarget) {
-    const before = document.activeElement;
-    return new Promise((resolve) => {
-      dialog.returnValue = '';
-      dialog.addEventListener('close', () => {
-        if (before && before.isConnected && typeof before.focus === 'function') before.focus();
-        resolve(dialog.returnValue);
-      }, { once: true });
-      dialog.showModal();
-      if (focusTarget) focusTarget.focus();
-    });
-  }
-
-  function showMessage(text) {
-    $('message-caption').textContent = msg.appTitle;
-    $('message-text').textContent = text;
-    return runDialog($('message'), $('message-ok'));
-  }
-
-  function anyDialogOpen() {
-    return document.querySelector('dialog[open]') !== null;
-  }
-
-  // ---------------------------------------------------------------- files
-
-  function isSlotName(name) {
-    return core.slotFromFileName(name) > 0;
-  }
-
-  // Reads a slot file into the core's folder: all of it, or only as far as
-  // the chooser looks. A file that cannot be read is no longer there.
-  async function refresh(name, whole) {
-    const source = sources.get(name);
-    if (!source) {
-      core.removeFile(name);
-      return false;
-    }
-    try {
-      const file = await source();
-      const blob = whole ? file : file.slice(0, DESCRIPTION_END);
-      const bytes = new Uint8Array(await blob.arrayBuffer());
-      if (whole) readBytes.set(name, bytes);
-      return core.putFile(name, bytes);
-    } catch {
-      if (picked) pickAgain.note(name);
-      core.removeFile(name);
-      return false;
-    }
-  }
-
-  // A slot file's bytes as they are now, or null when it cannot be read.
-  async function readWhole(name) {
-    const source = sources.get(name);
-    if (!source) return null;
-    try {
-      const bytes = new Uint8Array(await (await source()).arrayBuffer());
-      readBytes.set(name, bytes);
-      return bytes;
-    } catch {
-      if (picked) pickAgain.note(name);
-      return null;
-    }
-  }
-
-  const pickAgain = PickAgain.create({
-    dialog: $('repick'), text: $('repick-text'), button: $('repick-button'), input: () => pickInput, runDialog,
-    onPick: () => { repickFor = core.isLoaded() ? core.currentFile() : null; },
+  // The parts of the page, each given what it uses: the dialogs, the slot
+  // files, the save shown and the commands. Commands run one after the
+  // other on one queue; the officer list and its filter follow below.
+  const queue = Commands.queue((error) => { statusEl.textContent = String(error); });
+  const dialogs = Dialogs.create({ core, msg, texts, $ });
+  const files = SlotFiles.create({
+    core, msg, texts, $, dialogs, queue,
+    watch: { start: () => shown.watch.start(), stop: () => shown.watch.stop() },
+    open: () => shown.open(),
+    reload: () => shown.reload(),
   });
-  const offerRepick = () => pickAgain.offer();
+  const runDialog = dialogs.run;
+  const anyDialogOpen = dialogs.anyOpen;
+  const openCard = (row) => dialogs.openCard(row);
 
-  async function rescanFolder() {
-    if (!folderHandle) return;
-    const found = new Map();
-    try {
-      for await (const entry of folderHandle.values()) {
-        if (entry.kind === 'file' && isSlotName(entry.name)) found.set(entry.name, () => entry.getFile());
-      }
-    } catch {
-      // The folder went away or access was withdrawn: no slot is left.
-    }
-    sources = found;
-  }
-
-  // Takes a new set of slot files; files of other names are left out.
-  // False when none of them is a slot file.
-  function useFiles(files) {
-    const found = new Map();
-    for (const file of files) {
-      const path = file.webkitRelativePath || file.name;
-      const topLevel = path.split('/').length <= 2;
-      if (topLevel && isSlotName(file.name)) found.set(file.name, async () => file);
-    }
-    if (found.size === 0) return false;
-    const paths = files.map((file) => file.webkitRelativePath || '').filter((path) => path.includes('/'));
-    sourceFolder = paths.length ? paths[0].split('/')[0] : PICKED_FILES;
-    folderHandle = null;
-    watch.stop();
-    picked = true;
-    pickAgain.clear();
-    sources = found;
-    core.clearFolder();
-    return true;
-  }
-
-  // New files given by the picker or a drop: the chooser opens on them, in
-  // turn with the commands. When none has a slot file's name, the message
-  // names the files and says which names the page reads.
-  function afterNewFolder(ok, files) {
-    const names = files.map((file) => file.name);
-    // Picked anew from the message about a file that could not be read: the
-    // shown slot is read again at once.
-    const again = ok && repickFor !== null && sources.has(repickFor) && core.isLoaded() && core.currentFile() === repickFor;
-    repickFor = null;
-    queue = queue.then(() => (again ? reloadCommand()
-      : ok ? openCommand() : showMessage(names.length ? PageTexts.notSlotNames(names) : msg.notASave)))
-      .catch((error) => { statusEl.textContent = String(error); });
-    return queue;
-  }
-
-  async function pickFolder() {
-    if (typeof window.showDirectoryPicker === 'function') {
-      let handle;
-      try {
-        handle = await window.showDirectoryPicker({ id: 'findvelo-game', mode: 'read' });
-      } catch {
-        return;  // cancelled
-      }
-      folderHandle = handle;
-      sourceFolder = handle.name;
-      picked = false;
-      pickAgain.clear();
-      sources = new Map();
-      core.clearFolder();
-      await rescanFolder();
-      watch.stop();
-      await watch.start();
-      await openCommand();
-    } else {
-      $('pick-folder-input').click();
-    }
-  }
-
-  for (const id of ['pick-files', 'pick-folder-input']) {
-    $(id).addEventListener('change', async (event) => {
-      const files = Array.from(event.target.files || []);
-      event.target.value = '';
-      pickInput = event.target;
-      if (files.length) await afterNewFolder(useFiles(files), files);
-    });
-  }
-
-  // Drag and drop of slot files (or of the folder holding them) anywhere.
-  const dropHint = $('drop-hint');
-  document.addEventListener('dragover', (event) => {
-    if (!event.dataTransfer || !Array.from(event.dataTransfer.types).includes('Files')) return;
-    event.preventDefault();
-    event.dataTransfer.dropEffect = 'copy';
-    dropHint.hidden = false;
-  });
-  document.addEventListener('dragleave', (event) => {
-    if (event.relatedTarget === null) dropHint.hidden = true;
-  });
-  document.addEventListener('drop', async (event) => {
-    event.preventDefault();
-    dropHint.hidden = true;
-    if (anyDialogOpen() || !event.dataTransfer) return;
-    const files = [];
-    const folders = [];
-    for (const item of Array.from(event.dataTransfer.items || [])) {
-      const entry = typeof item.webkitGetAsEntry === 'function' ? item.webkitGetAsEntry() : null;
-      if (entry && entry.isDirectory) folders.push(entry);
-    }
-    for (const file of Array.from(event.dataTransfer.files || [])) files.push(file);
-    for (const folder of folders) files.push(...(await filesOfFolder(folder)));
-    pickInput = $('pick-files');
-    await afterNewFolder(useFiles(files), files);
-  });
-
-  function filesOfFolder(entry) {
-    return new Promise((resolve) => {
-      const reader = entry.createReader();
-      const out = [];
-      const next = () => reader.readEntries(async (entries) => {
-        if (entries.length === 0) {
-          resolve(out);
-          return;
-        }
-        for (const e of entries) {
-          if (e.isFile && isSlotName(e.name)) out.push(await new Promise((ok, fail) => e.file(ok, fail)).catch(() => null));
-        }
-        next();
-      }, () => resolve(out));
-      next();
-    }).then((list) => list.filter(Boolean));
-  }
 
   // ---------------------------------------------------------------- list
 
@@ -658,12 +444,6 @@
     showNoSave(true);
   }
 
-  const toolbar = ArrowKeys.toolbar($('commands'));
-  function setLoaded(loaded) {
-    for (const key of ['prev', 'reload', 'next', 'search', 'item', 'changes', 'watch']) commands[key].disabled = !loaded;
-    toolbar.keepStop();
-  }
-
   // The status bar says when a save holds no officers and when it is
   // shorter than a whole save; the idle prompt is back with the next save
   // that needs neither. A filter's error stays in front.
@@ -691,130 +471,7 @@
     setLoaded(result.loaded);
   }
 
-  // ---------------------------------------------------------------- commands
-
-  // Open: the chooser lists the slots as they are now; a chosen slot is
-  // read from disk and loaded.
-  async function openCommand() {
-    if (!folderHandle && sources.size === 0) {
-      await pickFolder();
-      return;
-    }
-    await rescanFolder();
-    for (const name of SLOT_NAMES) await refresh(name, false);
-    if (await offerRepick()) return;
-    const opened = await chooseSlot();
-    if (opened === null) return;
-    if (opened.result === -2) await showMessage(msg.notASave);
-    if (opened.result !== 0) {
-      setTitle(msg.openErrorTitle);
-      setLoaded(false);
-      if (!core.isLoaded()) clearList();
-      return;
-    }
-    focusRow(rowsEl.querySelector('tr:not([hidden])'));
-  }
-
-  // Reads the chosen file whole and loads it; a save that loads is shown.
-  // This runs while the chooser is still open, and the chooser closes in the
-  // task that puts the rows in, so that one frame both closes it and paints
-  // the list. The figures of the page's benchmark run from the read to the
-  // first screen painted and to every row in place and painted.
-  async function openSlot(name) {
-    const started = performance.now();
-    let bytes = null;
-    try {
-      bytes = new Uint8Array(await (await sources.get(name)()).arrayBuffer());
-    } catch {
-      if (picked) pickAgain.note(name);
-      bytes = null;
-    }
-    timing.read = performance.now();
-    let result;
-    if (bytes) {
-      // Search, catalog and the other slot commands read the file again
-      // into the folder when they run.
-      result = core.openBytes(name, bytes);
-    } else {
-      core.removeFile(name);
-      result = core.openFile(name);
-    }
-    if (result.result !== 0) return result;
-    marks.clear();
-    watched.showFolder(sourceFolder);
-    shownBytes = bytes;
-    let firstPainted = 0;
-    const generation = renderGeneration + 1;
-    afterNextPaint(() => { firstPainted = performance.now(); });
-    showLoad(result, () => afterNextPaint(() => {
-      if (generation !== renderGeneration) return;
-      const painted = performance.now();
-      if (!firstPainted) firstPainted = painted;
-      window.findveloLastLoad = {
-        name, rows: result.rowCount, ms: painted - started, firstMs: firstPainted - started,
-        phases: { read: timing.read - started, load: timing.html0 - timing.read, texts: timing.html1 - timing.html0,
-          firstTable: timing.dom - timing.html1, firstPaint: firstPainted - timing.dom,
-          rest: timing.complete - Math.min(firstPainted, timing.complete), restPaint: painted - timing.complete },
-      };
-      document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
-    }));
-    return result;
-  }
-
-  ArrowKeys.list($('slots'));
-
-  // The slot chooser. Resolves with the load's result of the slot chosen, or
-  // null when it was closed without one.
-  function chooseSlot() {
-    const dialog = $('chooser');
-    const box = $('slots');
-    box.textContent = '';
-    let firstEnabled = null;
-    let opening = null;
-    // Once a slot is being read, the chooser waits for it.
-    const holdOpen = (event) => { if (opening) event.preventDefault(); };
-    dialog.addEventListener('cancel', holdOpen);
-    for (const slot of core.slotList()) {
-      const button = document.createElement('button');
-      button.type = 'button';
-      const file = document.createElement('span');
-      file.className = 'file';
-      file.textContent = slot.file;
-      const text = document.createElement('span');
-      text.className = 'description';
-      text.textContent = slot.description === null ? msg.unusedSlot : slot.description;
-      button.append(file, ' ', text);
-      if (slot.description === null) {
-        button.disabled = true;
-      } else {
-        firstEnabled = firstEnabled || button;
-        button.addEventListener('click', async () => {
-          if (opening) return;
-          opening = openSlot(slot.file);
-          await opening.catch(() => null);
-          dialog.close('ok');
-        });
-      }
-      box.appendChild(button);
-    }
-    return runDialog(dialog, firstEnabled).then(() => {
-      dialog.removeEventListener('cancel', holdOpen);
-      return opening;
-    });
-  }
-
-  async function stepCommand(step) {
-    if (!core.isLoaded()) return;
-    await rescanFolder();
-    for (const name of SLOT_NAMES) await refresh(name, true);
-    const shownBefore = core.currentFile();
-    const result = core.step(step);
-    if (result.result === 0 && core.currentFile() !== shownBefore) {
-      marks.clear();
-      shownBytes = readBytes.get(core.currentFile()) || null;
-    }
-    showLoad(result);
-  }
+  // ---------------------------------------------------------------- the rest
 
   // The status bar's text, behind a filter's error while there is one.
   function setStatus(text) {
@@ -822,261 +479,19 @@
     else statusEl.textContent = text;
   }
 
-  // What changed from the save shown before to the one shown now: the rows
-  // are marked and the status bar says it, after `lead` and before `tail`.
-  function showChanges(before, after, lead, tail) {
-    let summary = '';
-    if (before && after) {
-      const compared = core.compareSaves(before, after);
-      marks.update(compared.changes, compared.summary);
-      summary = compared.summary;
-    }
-    applyMarks();
-    const text = [lead, summary, tail].filter(Boolean).join(' ');
-    if (text) setStatus(text);
-  }
-
-  // Reload reads the shown slot's file as it is now. A picked file that the
-  // browser no longer lets the page read is said so; then, and for a file
-  // that is gone, the list stays as it was.
-  async function reloadCommand() {
-    if (!core.isLoaded()) return;
-    await rescanFolder();
-    const name = core.currentFile();
-    const bytes = await readWhole(name);
-    if (!bytes) {
-      core.removeFile(name);
-      if (!(await offerRepick())) showLoad(core.reload());
-      return;
-    }
-    core.putFile(name, bytes);
-    const before = shownBytes;
-    const result = core.reload();
-    showLoad(result);
-    if (result.result !== 0) return;
-    shownBytes = bytes;
-    showChanges(before, bytes, '', '');
-  }
-
-  // A save the game wrote, shown in place of the one before: the shown slot
-  // read again, or another slot opened (`lead` says which). The order of the
-  // header clicks, the current row and the place in the list stay.
-  async function showWritten(name, lead) {
-    const bytes = await readWhole(name);
-    if (!bytes) return;
-    const current = rowsEl.querySelector('tr[aria-selected]');
-    const kept = current ? {
-      record: core.rowRecords()[Number(current.dataset.row)],
-      focused: document.activeElement === current,
-      scroll: listWrap.scrollTop,
-    } : null;
-    const before = shownBytes;
-    const result = core.reloadBytes(name, bytes);
-    if (result.result !== 0) return;
-    core.putFile(name, bytes);
-    shownBytes = bytes;
-    const incomplete = bytes.length < msg.saveSize;
-    showLoad(result);
-    finishRows();
-    if (incomplete) setTitle(result.title + msg.incompleteMark);
-    if (result.column >= 0) headersEl.children[result.column].setAttribute('aria-sort', result.direction);
-    if (kept) {
-      const row = core.rowRecords().indexOf(kept.record);
-      const tr = row >= 0 ? rowsEl.rows[row] : null;
-      if (tr && !tr.hidden) {
-        makeCurrentRow(tr);
-        if (kept.focused) tr.focus({ preventScroll: true });
-      }
-      listWrap.scrollTop = kept.scroll;
-    }
-    showChanges(before, bytes, lead, incomplete ? core.incompleteText(bytes.length) : '');
-  }
-
-  // The game wrote slot files of the folder: the shown one is read again;
-  // another, whole one is opened when the page follows new saves. Waits
-  // while a dialog is open.
-  async function savesWritten(writes) {
-    if (!folderHandle) return true;
-    if (anyDialogOpen()) return false;
-    if (!core.isLoaded()) return true;
-    await rescanFolder();
-    const shown = core.currentFile();
-    if (writes.some((w) => w.name === shown)) {
-      await showWritten(shown, `${msg.reloadedBySave} (${PageTexts.clock(new Date())}).`);
-      return true;
-    }
-    if (!follow.on) return true;
-    // The core's rule picks the slot, as in the window.
-    const slot = core.newlyWrittenSlot(writes, shown);
-    if (slot > 0) await showWritten(SLOT_NAMES[slot - 1], core.newSaveOpened(SLOT_NAMES[slot - 1]));
-    return true;
-  }
-
-  // Whether a save the game writes to another slot is opened.
-  const follow = SaveWatch.setting($('follow-newest'), 'findvelo.followNewest');
-  const watch = SaveWatch.create({
-    stamps: () => SaveWatch.folderStamps(folderHandle, isSlotName),
-    completeSize: msg.saveSize,
-    onWrite(writes) {
-      let handled = false;
-      queue = queue.then(async () => {
-        handled = await savesWritten(writes);
-        // Dealt with: the tests wait for this.
-        if (handled) document.dispatchEvent(new CustomEvent('findvelo-saves-written', { detail: writes.map((w) => w.name) }));
-      }).catch((error) => { statusEl.textContent = String(error); });
-      return queue.then(() => handled);
-    },
-  });
-
-
-
-  function fillCard(card, position, count) {
-    for (const el of $('card').querySelectorAll('[data-field]')) el.textContent = card[el.dataset.field] ?? '';
-    $('card-count').textContent = count > 1 ? `${position} / ${count}` : '';
-  }
-
-  async function openCard(row) {
-    const card = core.rowCard(row);
-    if (!card) return;
-    fillCard(card, 1, 1);
-    await runDialog($('card'), $('card').querySelector('button'));
-  }
-
-  async function searchCommand() {
-    if (!core.isLoaded()) return;
-    const input = $('search-name');
-    input.value = '';
-    const how = await runDialog($('search'), input);
-    if (how !== 'run') return;
-    const entry = input.value;
-    if (!(await refresh(core.currentFile(), true)) && (await offerRepick())) return;
-    const found = core.find(entry);
-    // Every match in turn, as the window shows one card after the other.
-    for (let k = 0; k < found.cards.length; ++k) {
-      fillCard(found.cards[k], k + 1, found.cards.length);
-      await runDialog($('card'), $('card').querySelector('button'));
-    }
-    if (found.message) await showMessage(found.message);
-  }
-
-  const quiz = core.quiz();
-  const questionSelect = $('quiz-question');
-  quiz.questions.forEach((text, k) => questionSelect.add(new Option(text, String(k))));
-  quiz.headings.forEach((text, k) => { $(`quiz-heading-${k}`).textContent = text; });
-  questionSelect.addEventListener('change', () => {
-    const answers = questionSelect.value === '' ? ['', '', ''] : quiz.answers[Number(questionSelect.value)];
-    answers.forEach((text, k) => { $(`quiz-answer-${k}`).textContent = text; });
-  });
-
-  async function quizCommand() {
-    questionSelect.value = '';
-    questionSelect.dispatchEvent(new Event('change'));
-    await runDialog($('quiz'), questionSelect);
-  }
-
-  async function itemCommand() {
-    if (!core.isLoaded()) return;
-    if (!(await refresh(core.currentFile(), true)) && (await offerRepick())) return;
-    const catalog = core.treasures();
-    const table = $('treasures');
-    table.tHead.textContent = '';
-    table.tBodies[0].textContent = '';
-    if (!catalog.ok) {
-      await showMessage(catalog.message);
-    } else {
-      const head = table.tHead.insertRow();
-      for (const text of ['아이템', '소재(소유자)']) {
-        const th = document.createElement('th');
-        th.scope = 'col';
-        th.textContent = text;
-        head.appendChild(th);
-      }
-      for (const [item, owner] of catalog.rows) {
-        const tr = table.tBodies[0].insertRow();
-        tr.insertCell().textContent = item;
-        tr.insertCell().textContent = owner;
-      }
-    }
-    await runDialog($('catalog'), $('catalog').querySelector('button'));
-  }
-
-  // 바뀐 장수: what the last save the game wrote changed, as in the window.
-  const changeHeaders = core.changeHeaders();
-  async function changesCommand() {
-    if (!core.isLoaded()) return;
-    marks.fill($('change-list'), changeHeaders, PageTexts.noChanges);
-    $('changes-summary').textContent = marks.summary || PageTexts.noChanges;
-    await runDialog($('changes'), $('changes').querySelector('button'));
-  }
-
-  // 관심 장수 (F8): the current row's officer is watched, or no longer.
-  // With @관심 in the filter line the rows shown follow.
-  async function watchCommand() {
-    if (!core.isLoaded()) return;
-    const current = rowsEl.querySelector('tr[aria-selected]');
-    if (!current) return;
-    const focused = document.activeElement === current;
-    watched.toggle([core.rowRecords()[Number(current.dataset.row)]]);
-    applyMarks();
-    if (core.filterUsesWatchList()) {
-      showFiltered();
-      // The row left the filter's rows: the focus goes to the new current row.
-      if (focused && current.hidden) focusRow(rowsEl.querySelector('tr[tabindex="0"]:not([hidden])'));
-    }
-    document.dispatchEvent(new CustomEvent('findvelo-watched', { detail: core.watchText() }));
-  }
-
-  async function aboutCommand() {
-    await runDialog($('about'), $('about').querySelector('button'));
-  }
-
-  // One runner for buttons and keys: commands run one after the other (one
-  // asked for while another is finishing waits for it), and a command that
-  // needs a save does nothing while none is loaded.
-  const handlers = {
-    folder: pickFolder, open: openCommand, prev: () => stepCommand(-1), reload: reloadCommand,
-    next: () => stepCommand(+1), search: searchCommand, quiz: quizCommand, item: itemCommand, changes: changesCommand,
-    about: aboutCommand, watch: watchCommand,
+  // What the other parts use of the officer list.
+  const list = {
+    rows: rowsEl, wrap: listWrap, headers: headersEl, timing,
+    generation: () => renderGeneration,
+    showLoad, clearList, finishRows, focusRow, makeCurrentRow, applyMarks, showFiltered, focusFilter, afterNextPaint,
+    setStatus,
   };
-  function run(key) {
-    queue = queue.then(async () => {
-      if (commands[key].disabled || anyDialogOpen()) return;
-      await handlers[key]();
-    }).catch((error) => { statusEl.textContent = String(error); });
-    return queue;
+  const shown = ShownSave.create({ core, msg, $, files, dialogs, list, marks, watched, queue, setTitle, setLoaded });
+  const commands = Commands.create({ core, $, texts, queue, files, dialogs, shown, list, marks, watched });
+  function setLoaded(loaded) {
+    commands.setLoaded(loaded);
   }
-  for (const [key, button] of Object.entries(commands)) button.addEventListener('click', () => run(key));
-  $('pick-folder').addEventListener('click', () => run('folder'));
 
-  const CTRL_KEYS = {
-    o: 'open', p: 'prev', r: 'reload', n: 'next', s: 'search', q: 'quiz', i: 'item', d: 'changes', a: 'about',
-  };
-  // Second keys for the commands whose Ctrl key a browser keeps for itself
-  // (Ctrl+N opens a window in most browsers, Firefox quits on Ctrl+Q, Ctrl+D
-  // makes a bookmark).
-  const ALT_KEYS = { n: 'next', p: 'prev', q: 'quiz', c: 'changes' };
-  document.addEventListener('keydown', (event) => {
-    if (event.metaKey || event.shiftKey || anyDialogOpen()) return;
-    if (event.key === 'F8' && !event.ctrlKey && !event.altKey) {
-      event.preventDefault();
-      run('watch');
-      return;
-    }
-    const key = event.key.toLowerCase();
-    let command = null;
-    if (event.ctrlKey && !event.altKey) command = CTRL_KEYS[key];
-    else if (event.altKey && !event.ctrlKey) command = ALT_KEYS[key];
-    if (event.ctrlKey && !event.altKey && key === 'f') {
-      event.preventDefault();
-      focusFilter();
-      return;
-    }
-    if (!command) return;
-    // Ctrl+A selects the text of a text field as usual.
-    if (command === 'about' && event.target.matches && event.target.matches('input, textarea')) return;
-    event.preventDefault();
-    run(command);
-  });
 
   document.body.dataset.ready = 'true';
 })().catch((error) => {

@@ -4,25 +4,27 @@
 'use strict';
 
 const PageTexts = (() => {
-  const FIRST = 'Saveda01.s6';
-  const LAST = 'Saveda10.s6';
   const SHOWN_NAMES = 5;
 
-  // The slot name a file most likely had before a browser's download or a
-  // copy renamed it: "saveda01.s6", "Saveda01 (1).s6", "SAVEDA01.S6", "Saveda01(2).s6".
-  function slotNameFor(name) {
-    const match = /^saveda(0[1-9]|10)\s*(?:\(\d+\)|-\s*\d+)?\.s6$/i.exec(name.trim());
-    return match ? `Saveda${match[1]}.s6` : null;
+  // The slot name (of slotNames, the core's) a file most likely had before a
+  // browser's download or a copy renamed it: "saveda01.s6", "Saveda01 (1).s6",
+  // "SAVEDA01.S6", "Saveda01(2).s6".
+  function slotNameFor(name, slotNames) {
+    const match = /^saveda(\d\d)\s*(?:\(\d+\)|-\s*\d+)?\.s6$/i.exec(name.trim());
+    const slot = match ? Number(match[1]) : 0;
+    return slot >= 1 && slot <= slotNames.length ? slotNames[slot - 1] : null;
   }
 
-  // None of the picked files has a slot file's name.
-  function notSlotNames(names) {
+  // None of the picked files has a slot file's name (slotNames: the core's).
+  function notSlotNames(names, slotNames) {
+    const FIRST = slotNames[0];
+    const LAST = slotNames[slotNames.length - 1];
     const listed = names.slice(0, SHOWN_NAMES).join(', ') + (names.length > SHOWN_NAMES ? ` 외 ${names.length - SHOWN_NAMES}개` : '');
     const lines = [
       `고른 화일의 이름이 세이브화일 이름이 아닙니다: ${listed}`,
       `이 페이지는 ${FIRST} … ${LAST} 라는 이름(대소문자까지 같게)의 화일만 읽습니다.`,
     ];
-    const renames = names.map((name) => [name, slotNameFor(name)]).filter(([, slot]) => slot);
+    const renames = names.map((name) => [name, slotNameFor(name, slotNames)]).filter(([, slot]) => slot);
     if (renames.length) {
       lines.push('화일 이름을 이렇게 바꾸고 다시 고르세요:');
       for (const [name, slot] of renames) lines.push(`  ${name} → ${slot}`);
@@ -52,5 +54,13 @@ const PageTexts = (() => {
     // The time after the core's status when the game wrote the shown save.
     clock,
     noChanges: '바뀐 장수가 없습니다.',
+    // The toolbar's tooltips where the page says more or other than the
+    // window's status-bar prompt: it picks a folder through the browser,
+    // shows what the saves the game wrote changed, and marks the row shown.
+    prompts: {
+      folder: '게임 폴더를 고른다.',
+      changes: '게임이 저장한 화일에서 바뀐 장수를 보여줍니다.',
+      watch: '현재 장수를 관심 장수로 표시하거나 표시를 지운다.',
+    },
   };
 })();

@@ -1,59 +1,21 @@
-// The main window's commands and the table they are built from: menus,
-// toolbar, keys, status-bar prompts, tooltips and enabling.
+// The main window's menus and toolbar, built from the core's command table,
+// and the two halves of a command's prompt.
 #pragma once
+
+#include "command_table.h"
 
 #include <QString>
 
 namespace velo::app {
 
-// Search, quiz and treasures each have a menu item and a toolbar button that
-// differ in key and prompt (the menu items show the key but leave it to the
-// button, and two of them have no prompt), so each is two commands.
-enum class Command {
-  Open,
-  OpenPrevious,
-  Reload,
-  OpenNext,
-  Exit,
-  ToggleToolBar,
-  ToggleStatusBar,
-  ShowSearchFromMenu,
-  ShowQuizFromMenu,
-  ShowTreasuresFromMenu,
-  ShowAbout,
-  ShowSearch,
-  ShowQuiz,
-  ShowTreasures,
-  ChooseGameFolder,
-  ExportList,
-  ToggleAutoReload,
-  ToggleReopenLastSlot,
-  FocusFilter,
-  CopyRows,
-  OpenCard,
-  ShowChanges,
-  ToggleFollowNewest,
-  ToggleWatch,
-};
-inline constexpr int COMMAND_COUNT = 24;
-
-// Always: enabled whenever the window runs. SaveLoaded: exactly while the
-// last Open succeeded.
-enum class Enabling { Always, SaveLoaded };
-
-struct CommandInfo {
-  Command command;
-  const char* menuLabel;    // UTF-8, with & mnemonic and "\t" accelerator text; nullptr: no menu item
-  const char* accelerator;  // "Ctrl+O" style, several as "Ctrl+R; F5"; nullptr: no key of its own
-  bool hasButton;           // shown on the toolbar, with an icon
-  const char* prompt;       // UTF-8 "status prompt\ntooltip"; nullptr: no prompt
-  Enabling enabling;
-};
-
-extern const CommandInfo Commands[COMMAND_COUNT];
-
-// The row of a command.
-const CommandInfo& CommandRow(Command command);
+// The command table itself is the core's (command_table.h): the page shows
+// the same commands.
+using velo::Command;
+using velo::CommandInfo;
+using velo::CommandRow;
+using velo::Commands;
+using velo::COMMAND_COUNT;
+using velo::Enabling;
 
 // Menu and toolbar layout: a command, or a separator line.
 struct MenuEntry {

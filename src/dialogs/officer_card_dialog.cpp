@@ -1,6 +1,7 @@
 #include "officer_card_dialog.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 #include "portrait.h"
 
 #include <QGroupBox>
@@ -39,8 +40,8 @@ struct BoxPlace {
 // The group boxes; three take their titles from the card.
 constexpr BoxPlace kBoxes[] = {
     {Box::Name, NAME_TITLE, "", 49, 4, 180, 34},    {Box::Cur, CUR_TITLE, "", 49, 43, 180, 28},
-    {Box::Max, MAX_TITLE, "", 49, 76, 180, 27},     {Box::DDay, -1, "D-Day", 7, 77, 35, 26},
-    {Box::Other, -1, "기타 능력", 7, 109, 222, 27},
+    {Box::Max, MAX_TITLE, "", 49, 76, 180, 27},     {Box::DDay, -1, msg::kCardDDay, 7, 77, 35, 26},
+    {Box::Other, -1, msg::kCardOther, 7, 109, 222, 27},
 };
 
 struct ValuePlace {
@@ -55,12 +56,12 @@ struct ValuePlace {
 // The value labels with their fixed labels (all fixed labels 8 units high, on the value's row).
 constexpr ValuePlace kValues[] = {
     {DDAY, Box::DDay, nullptr, 0, 0, 15, 89, 20, 8, true},
-    {PLACE, Box::Name, "소재:", 55, 19, 73, 15, 16, 8, false},
-    {DREAM, Box::Name, "꿈:", 111, 10, 121, 15, 17, 8, false},
-    {GROWTH, Box::Name, "성장:", 153, 18, 171, 15, 48, 8, false},
-    {DEBUT_YEAR, Box::Name, "등장연도:", 55, 33, 88, 26, 17, 8, false},
-    {BIRTH_YEAR, Box::Name, "탄생연도:", 111, 33, 143, 26, 19, 8, false},
-    {AGE, Box::Name, "나이:", 173, 18, 191, 26, 15, 10, false},
+    {PLACE, Box::Name, msg::kCardPlace, 55, 19, 73, 15, 16, 8, false},
+    {DREAM, Box::Name, msg::kCardDream, 111, 10, 121, 15, 17, 8, false},
+    {GROWTH, Box::Name, msg::kCardGrowth, 153, 18, 171, 15, 48, 8, false},
+    {DEBUT_YEAR, Box::Name, msg::kCardDebutYear, 55, 33, 88, 26, 17, 8, false},
+    {BIRTH_YEAR, Box::Name, msg::kCardBirthYear, 111, 33, 143, 26, 19, 8, false},
+    {AGE, Box::Name, msg::kCardAge, 173, 18, 191, 26, 15, 10, false},
     {CUR_ABILITY + 0, Box::Cur, "통솔:", 55, 18, 72, 57, 12, 8, false},
     {CUR_ABILITY + 1, Box::Cur, "무력:", 92, 18, 109, 57, 13, 8, false},
     {CUR_ABILITY + 2, Box::Cur, "지력:", 125, 18, 142, 57, 13, 8, false},

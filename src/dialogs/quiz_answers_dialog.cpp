@@ -1,6 +1,7 @@
 #include "quiz_answers_dialog.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 #include "quiz.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ constexpr int kAnswerLabelX[3] = {13, 98, 183};
 
 QuizAnswersDialog::QuizAnswersDialog(QWidget* parent)
     : FixedLayoutDialog(fromUtf8("질문 / 답"), QStringLiteral("MS Sans Serif"), 10, 262, 78, parent) {
-  auto* questionGroup = new QGroupBox(fromUtf8("질문"), this);
+  auto* questionGroup = new QGroupBox(fromUtf8(msg::kQuizQuestionHeader), this);
   place(questionGroup, 7, 7, 248, 28);
 
   m_questionBox = new QComboBox(questionGroup);
@@ -26,7 +27,7 @@ QuizAnswersDialog::QuizAnswersDialog(QWidget* parent)
   m_questionBox->setInsertPolicy(QComboBox::NoInsert);  // typing adds nothing to the list
   m_questionBox->setCompleter(nullptr);                 // nor picks an item for the typist
   m_questionBox->setDuplicatesEnabled(true);            // questions 23 and 24 read alike
-  m_questionBox->setAccessibleName(fromUtf8("질문"));
+  m_questionBox->setAccessibleName(fromUtf8(msg::kQuizQuestionHeader));
   for (const std::string& question : QuizQuestions()) m_questionBox->addItem(fromCp949(question));
   m_questionBox->setCurrentIndex(-1);
   m_questionBox->clearEditText();

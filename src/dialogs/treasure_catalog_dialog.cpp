@@ -33,7 +33,7 @@ TreasureCatalogDialog::TreasureCatalogDialog(QWidget* parent)
 void TreasureCatalogDialog::setRows(const std::vector<TreasureRow>& rows) {
   m_treasureList->clear();
   m_treasureList->setColumnCount(2);
-  m_treasureList->setHeaderLabels({fromUtf8("아이템"), fromUtf8("소재(소유자)")});
+  m_treasureList->setHeaderLabels({fromUtf8(msg::kTreasureItemHeader), fromUtf8(msg::kTreasureOwnerHeader)});
   m_treasureList->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   m_treasureList->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
   m_treasureList->setColumnWidth(0, 90);

@@ -7,25 +7,16 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  engine, exportJson, openPage, pageErrors, pickSlot, readList, reloadList, removeSaves, startBrowser, writeSaves,
+  engine, exportJson, openPage, pageErrors, pickSlot, readList, reloadList,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
+import { useBrowserAndSaves } from './test-setup.mjs';
 
 let browser;
 let saves;
-
-before(async () => {
-  saves = writeSaves();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  if (saves) removeSaves(saves);
-  assert.deepEqual(browser?.networkAttempts ?? [], []);
-});
+useBrowserAndSaves((started) => ({ browser, saves } = started));
 
 const gamePath = (file) => join(saves.game, file);
 const base64 = (file) => readFileSync(gamePath(file)).toString('base64');

@@ -3,12 +3,12 @@
 import assert from 'node:assert/strict';
 import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readCard, readList, reloadList, removeSaves, startBrowser,
-  writeSaves,
+  chooseFiles, engine, exportJson, openPage, pageErrors, pickSlot, readCard, readList, reloadList,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
+import { useBrowserAndSaves } from './test-setup.mjs';
 
 const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Saveda05.s6', 'Saveda07.s6',
   'Saveda08.s6', 'Saveda10.s6'];
@@ -16,18 +16,7 @@ const SLOTS = ['Saveda01.s6', 'Saveda02.s6', 'Saveda03.s6', 'Saveda04.s6', 'Save
 let browser;
 let saves;
 const slotPaths = () => SLOTS.map((name) => join(saves.game, name));
-
-before(async () => {
-  saves = writeSaves();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  if (saves) removeSaves(saves);
-  // Nothing the page did reached for the network.
-  assert.deepEqual(browser?.networkAttempts ?? [], []);
-});
+useBrowserAndSaves((started) => ({ browser, saves } = started));
 
 // A page with the test game folder given through the file picker and one slot open.
 async function pageWithSlot(file, options) {

@@ -5,25 +5,16 @@
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  engine, exportJson, openPage, pageErrors, pickSlot, readList, removeSaves, startBrowser, writeSaves,
+  engine, exportJson, openPage, pageErrors, pickSlot, readList,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
+import { useBrowserAndSaves } from './test-setup.mjs';
 
 let browser;
 let saves;
-
-before(async () => {
-  saves = writeSaves();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  if (saves) removeSaves(saves);
-  assert.deepEqual(browser?.networkAttempts ?? [], []);
-});
+useBrowserAndSaves((started) => ({ browser, saves } = started));
 
 const dialog = (page, name) => page.getByRole('dialog', { name });
 const repick = (page) => page.getByRole('alertdialog', { name: '화일 다시 선택' });

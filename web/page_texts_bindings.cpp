@@ -1,0 +1,134 @@
+// The core's texts and rules that the page's own parts show as they are:
+// the card's labels, the catalog's and the quiz's headers, the slot file
+// names, how far the chooser reads into a slot file, and the toolbar's
+// commands with their keys and whether they need a save loaded. Every text
+// leaves here as UTF-8.
+#include "codepage.h"
+#include "command_table.h"
+#include "layout.h"
+#include "messages.h"
+#include "slots.h"
+#include "tables.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+using emscripten::val;
+
+namespace {
+
+// The page's name of each toolbar command (its button is "cmd-" and the
+// name), and the command whose menu label it shows (the toolbar's search,
+// quiz and treasures have theirs on the menu's twins).
+struct PageCommand {
+  const char* name;
+  velo::Command command;
+  velo::Command labelFrom;
+};
+constexpr PageCommand Same(const char* name, velo::Command command) { return {name, command, command}; }
+constexpr PageCommand kPageCommands[] = {
+    Same("folder", velo::Command::ChooseGameFolder),
+    Same("open", velo::Command::Open),
+    Same("prev", velo::Command::OpenPrevious),
+    Same("reload", velo::Command::Reload),
+    Same("next", velo::Command::OpenNext),
+    {"search", velo::Command::ShowSearch, velo::Command::ShowSearchFromMenu},
+    {"quiz", velo::Command::ShowQuiz, velo::Command::ShowQuizFromMenu},
+    {"item", velo::Command::ShowTreasures, velo::Command::ShowTreasuresFromMenu},
+    Same("changes", velo::Command::ShowChanges),
+    Same("about", velo::Command::ShowAbout),
+    Same("watch", velo::Command::ToggleWatch),
+    Same("filter", velo::Command::FocusFilter),
+};
+
+// A menu label as a button shows it: without its mnemonic ("(&Open)" or a
+// lone "&"), its key text after the tab, and the dots of "...".
+std::string ButtonText(const char* menuLabel) {
+  if (menuLabel == nullptr) return {};
+  std::string text(menuLabel);
+  text = text.substr(0, text.find('\t'));
+  const std::size_t open = text.find("(&");
+  if (open != std::string::npos) text.erase(open, text.find(')', open) - open + 1);
+  std::erase(text, '&');
+  if (text.ends_with("...")) text.resize(text.size() - 3);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The status-bar half of a command's prompt, before its line break.
+std::string StatusPrompt(const char* prompt) {
+  if (prompt == nullptr) return {};
+  const std::string_view text(prompt);
+  return std::string(text.substr(0, text.find('\n')));
+}
+
+// "Ctrl+R; F5" as ["Ctrl+R", "F5"]; none as [].
+val KeyList(const char* accelerator) {
+  val keys = val::array();
+  if (accelerator == nullptr) return keys;
+  std::string_view rest = accelerator;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("; ");
+    keys.call<void>("push", std::string(rest.substr(0, end)));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+  }
+  return keys;
+}
+
+val TextList(std::initializer_list<std::string> texts) {
+  val list = val::array();
+  for (const std::string& text : texts) list.call<void>("push", text);
+  return list;
+}
+
+val PageTexts() {
+  namespace m = velo::msg;
+  val out = val::object();
+
+  // The card's fixed labels by the card's field names; the five abilities'
+  // label is the ability's name and a colon, under 현재 and 최고 alike.
+  val card = val::object();
+  card.set("Place", std::string(m::kCardPlace));
+  card.set("Dream", std::string(m::kCardDream));
+  card.set("Growth", std::string(m::kCardGrowth));
+  card.set("DebutYear", std::string(m::kCardDebutYear));
+  card.set("BirthYear", std::string(m::kCardBirthYear));
+  card.set("Age", std::string(m::kCardAge));
+  card.set("DDay", std::string(m::kCardDDay));
+  card.set("Other", std::string(m::kCardOther));
+  for (int k = 0; k < velo::ABILITY_COUNT; ++k) {
+    const std::string label = velo::Cp949ToUtf8(velo::AbilityNames()[k]) + ":";
+    card.set("CurAbility" + std::to_string(k + 1), label);
+    card.set("MaxAbility" + std::to_string(k + 1), label);
+  }
+  out.set("cardLabels", card);
+
+  out.set("treasureHeaders", TextList({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
+  out.set("quizQuestionHeader", std::string(m::kQuizQuestionHeader));
+
+  val slots = val::array();
+  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) slots.call<void>("push", velo::SlotFileName(slot));
+  out.set("slotNames", slots);
+  out.set("descriptionEnd", static_cast<double>(velo::DESCRIPTION_OFFSET + velo::DESCRIPTION_SIZE));
+
+  val commands = val::object();
+  for (const PageCommand& page : kPageCommands) {
+    const velo::CommandInfo& row = velo::CommandRow(page.command);
+    val command = val::object();
+    command.set("label", ButtonText(velo::CommandRow(page.labelFrom).menuLabel));
+    command.set("prompt", StatusPrompt(row.prompt));
+    command.set("keys", KeyList(row.accelerator));
+    command.set("needsSave", row.enabling == velo::Enabling::SaveLoaded);
+    commands.set(page.name, command);
+  }
+  out.set("commands", commands);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(findvelo_texts) { emscripten::function("pageTexts", &PageTexts); }
