@@ -70,7 +70,7 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
   setWindowIcon(res::AppIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
 
-  m_model = new OfficerListModel(m_list, this);
+  m_model = new OfficerListModel(m_session, this);
   m_view = new OfficerTableView(m_model, inGameFolder(WIDTH_FILE_NAME), this);
   setCentralWidget(m_view);
   connect(m_view, &OfficerTableView::columnClicked, this, &MainWindow::clickColumn);
@@ -174,45 +174,35 @@ void MainWindow::setSaveLoaded(bool loaded) {
 }
 
 LoadResult MainWindow::loadSave(const std::string& path) {
-  const std::filesystem::path given(path);
-  return loadSaveFrom(given.is_absolute() ? path : inGameFolder(path), path, false);
+  const std::string file = std::filesystem::path(path).is_absolute() ? path : inGameFolder(path);
+  return load([&file](ViewingSession& session) { return session.open(file); }, false);
 }
 
-LoadResult MainWindow::loadSaveFrom(const std::string& fileName, const std::string& path, bool again) {
-  // The file is read once: the list comes from the bytes kept for the next
-  // comparison.
-  SaveFile file;
-  if (!file.Open(fileName)) return LOAD_CANNOT_OPEN;
-  std::vector<unsigned char> bytes = HeldBytes(file);
-  bool reloading = false;
-  const LoadResult result = m_list.load(file, path, OfficerList::Names::SlotsOnly, [this, &reloading] {
-    m_model->beginListReload();
-    reloading = true;
-  });
-  if (reloading) m_model->endListReload();
-  if (result == LOAD_OK) {
+LoadResult MainWindow::load(const std::function<SessionResult(ViewingSession&)>& command, bool again) {
+  const SessionResult result = m_model->load(command);
+  if (result.ok()) {
     // A list loaded anew shows no changes; the automatic reload marks its
     // own after this.
-    m_shownBytes = std::move(bytes);
-    m_shownFile = fileName;
     m_model->setChangeMarks({});
-    m_watchMarks->showFolder(std::filesystem::path(fileName).parent_path().string());
+    m_watchMarks->showFolder(std::filesystem::path(m_session.path()).parent_path().string());
     // An incomplete save shows what it holds, never as a whole one.
     const QString warning = incompleteWarning();
-    setWindowTitle(ui::fromCp949(m_list.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
+    setWindowTitle(ui::fromCp949(m_session.title()) + (warning.isEmpty() ? QString() : ui::fromUtf8(msg::kIncompleteMark)));
     if (!warning.isEmpty()) m_statusBar->showMessage(warning);
     // Rows in record order again: no sort to show, and the first row is
     // current so that Enter opens a card at once.
-    m_clicks.clear();
     m_view->horizontalHeader()->setSortIndicatorShown(false);
     m_view->selectOnly(0);
     updateCount();
-    if (m_list.slot() != -1 && !again) m_gameFolder.rememberSlot(m_list.slot(), m_gameFolder.bytes());
+    if (m_session.slot() != -1 && !again) m_gameFolder.rememberSlot(m_session.slot(), m_gameFolder.bytes());
     watchLoadedSave();
-  } else if (result == LOAD_NOT_A_SAVE) {
-    ui::showMessage(ui::fromUtf8(msg::kNotASave));
+    return LOAD_OK;
   }
-  return result;
+  if (result.code == SessionResult::NotASave) {
+    ui::showMessage(ui::fromUtf8(msg::kNotASave));
+    return LOAD_NOT_A_SAVE;
+  }
+  return LOAD_CANNOT_OPEN;
 }
 
 LoadResult MainWindow::openSave(const std::string& path) {
@@ -242,17 +232,11 @@ void MainWindow::open() {
   }
 }
 
-// Next and Prev: try the following slots in one direction, wrapping round,
-// until one loads; at most one pass over the ten slots. A pass in which none
-// loads leaves the list as it was.
+// Next and Prev: the nearest slot of the game folder in one direction that
+// loads, wrapping round; a pass in which none loads leaves the list as it was.
 void MainWindow::stepSlot(int step) {
-  int slot = m_list.slot();
-  for (int attempt = 0; attempt < SLOT_COUNT; ++attempt) {
-    slot += step;
-    if (slot > SLOT_COUNT) slot = 1;
-    if (slot < 1) slot = SLOT_COUNT;
-    if (loadSave(SlotFileName(slot)) == LOAD_OK) return;
-  }
+  const std::string folder = m_gameFolder.bytes();
+  load([step, &folder](ViewingSession& session) { return session.stepSlot(step, folder); }, false);
 }
 
 void MainWindow::openNext() { stepSlot(+1); }
@@ -263,12 +247,12 @@ void MainWindow::openPrevious() { stepSlot(-1); }
 // The save shown is read again from where it was read, even after the game
 // folder changed: another folder takes effect when one of its saves is opened.
 void MainWindow::reload() {
-  if (m_saveLoaded) loadSaveFrom(m_shownFile, m_list.path(), true);
+  if (m_saveLoaded) load([](ViewingSession& session) { return session.reload(); }, true);
 }
 
 QString MainWindow::incompleteWarning() const {
   if (!isShownSaveIncomplete()) return {};
-  return QString::fromStdString(msg::IncompleteSaveText(m_shownBytes.size()) + '.');
+  return QString::fromStdString(msg::IncompleteSaveText(m_session.bytes().size()) + '.');
 }
 
 const std::vector<SaveChange>& MainWindow::lastChanges() const { return m_model->changeMarks().changes(); }
@@ -283,7 +267,7 @@ void MainWindow::showSearch() {
   ui::NameSearchDialog entry;
   if (entry.exec() != QDialog::Accepted) return;
   m_lastSearchName = entry.name();
-  ui::runNameSearch(m_lastSearchName, m_shownFile, m_list.year());
+  ui::runNameSearch(m_lastSearchName, m_session.path(), m_session.year());
 }
 
 void MainWindow::showQuiz() {
@@ -291,7 +275,7 @@ void MainWindow::showQuiz() {
   quiz.exec();
 }
 
-void MainWindow::showTreasures() { ui::runTreasureCatalog(m_shownFile); }
+void MainWindow::showTreasures() { ui::runTreasureCatalog(m_session.path()); }
 
 void MainWindow::showAbout() {
   ui::AboutDialog about;
@@ -312,15 +296,9 @@ void MainWindow::toggleStatusBar() {
 
 void MainWindow::clickColumn(int column) {
   if (column < 0 || column >= COLUMN_COUNT) return;
-  // The selected officers stay selected: their rows are found again by
-  // their texts, which a sort moves but never changes.
-  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey);
-  const bool ascending = m_list.ascendingNext(column);
-  m_list.clickColumn(column);
-  m_clicks.push_back(column);
-  m_model->listSorted();
+  const bool ascending = m_session.ascendingNext(column);
+  m_model->clickColumn(column);
   showSortIndicator(column, ascending);
-  before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
 }
 
 void MainWindow::showSortIndicator(int column, bool ascending) {
@@ -335,9 +313,9 @@ void MainWindow::openCurrentCard() {
 }
 
 void MainWindow::openCard(int row) {
-  if (row < 0 || row >= m_list.rowCount()) return;
+  if (row < 0 || row >= m_session.rowCount()) return;
   ui::OfficerCardDialog card;
-  card.setCard(CardFromRow(m_list.rows(), row, GetDDay()));
+  card.setCard(m_session.card(row, GetDDay()));
   card.exec();
 }
 
@@ -432,7 +410,7 @@ void MainWindow::createCompanion() {
     if (m_model->rowCount() > 0) m_rowMenu->popup(at);
   });
 
-  m_exporter = new ListExporter(m_list, m_model, m_statusBar, this);
+  m_exporter = new ListExporter(m_session.list(), m_model, m_statusBar, this);
 
   m_reloader = new AutoReloader(this);
   connect(m_reloader, &AutoReloader::saveChanged, this, &MainWindow::reloadKeepingView);
@@ -448,7 +426,7 @@ void MainWindow::createCompanion() {
 
 void MainWindow::updateEmptyHint() {
   // A failed open can leave an earlier list in place: the note is for an empty list only.
-  m_emptyHint->showFor(!m_saveLoaded && m_list.rowCount() == 0, m_gameFolder.bytes());
+  m_emptyHint->showFor(!m_saveLoaded && m_session.rowCount() == 0, m_gameFolder.bytes());
 }
 
 QList<int> MainWindow::selectedListRows() const {
@@ -463,7 +441,7 @@ int MainWindow::copySelectedRows() {
   rows.removeAll(-1);
   if (rows.isEmpty()) return 0;
   const std::vector<int> order(rows.begin(), rows.end());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparatedRows(m_list.rows(), order)));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(TabSeparatedRows(m_session.list().rows(), order)));
   m_statusBar->showMessage(QStringLiteral("장수 %1명을 복사했습니다.").arg(rows.size()), 5000);
   return static_cast<int>(rows.size());
 }
@@ -499,12 +477,11 @@ void MainWindow::focusFilter() {
 }
 
 void MainWindow::applyFilter() {
-  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey);
-  m_model->setFilter(m_filterField->filter());
-  before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
-  const OfficerFilter& filter = m_filterField->filter();
-  if (!filter.isValid()) {
-    m_filterError = QString::fromStdString(filter.error());
+  const ListViewState before = ListViewState::capture(*m_view);
+  const SessionResult result = m_model->setFilter(m_filterField->text());
+  before.restore(*m_view);
+  if (!result.ok()) {
+    m_filterError = QString::fromStdString(result.message);
     m_statusBar->showMessage(m_filterError);
   } else if (!m_filterError.isEmpty()) {
     if (m_statusBar->currentMessage() == m_filterError) m_statusBar->clearMessage();
@@ -514,7 +491,8 @@ void MainWindow::applyFilter() {
 }
 
 void MainWindow::updateCount() {
-  WindowVoice::setCount(m_countLabel, QStringLiteral("%1 / %2명").arg(m_model->rowCount()).arg(m_list.rowCount()));
+  WindowVoice::setCount(m_countLabel,
+                        QString::fromStdString(ViewingSession::CountText(m_model->rowCount(), m_session.rowCount())));
 }
 
 void MainWindow::setAutoReload(bool on) {
@@ -538,16 +516,15 @@ void MainWindow::toggleWatch() {
   if (rows.isEmpty() && m_view->currentIndex().isValid()) rows << m_model->listRow(m_view->currentIndex().row());
   std::vector<int> records;
   for (const int row : rows)
-    if (row >= 0) records.push_back(m_list.record(row));
+    if (row >= 0) records.push_back(m_session.record(row));
   if (records.empty()) return;
   // A filter with the watch word shows other rows afterwards: the current
   // and selected officers are found again where they still show.
   const bool refilters = m_model->filter().usesWatchList();
-  const ListViewState before =
-      refilters ? ListViewState::capture(*m_view, m_list, &ListViewState::WholeRowKey) : ListViewState();
+  const ListViewState before = refilters ? ListViewState::capture(*m_view) : ListViewState();
   const bool watched = m_watchMarks->toggle(records);
   if (refilters) {
-    before.restore(*m_view, m_list, &ListViewState::WholeRowKey);
+    before.restore(*m_view);
     updateCount();
   }
   m_statusBar->showMessage((watched ? QStringLiteral("관심 장수로 정했습니다 (%1명).")
@@ -562,7 +539,7 @@ void MainWindow::toggleReopenLastSlot() {
 }
 
 void MainWindow::watchLoadedSave() {
-  if (m_reloader != nullptr) m_reloader->watch(m_saveLoaded ? m_shownFile : std::string(), m_list.slot());
+  if (m_reloader != nullptr) m_reloader->watch(m_saveLoaded ? m_session.path() : std::string(), m_session.slot());
 }
 
 SaveWatcher* MainWindow::saveWatcher() const { return m_reloader->saveWatcher(); }
@@ -573,7 +550,7 @@ bool MainWindow::followNewest() const { return m_reloader->followsNewest(); }
 void MainWindow::reloadKeepingView() {
   if (!m_saveLoaded) return;
   QString summary;
-  if (!readKeepingView(m_shownFile, m_list.path(), summary)) {
+  if (!readKeepingView([](ViewingSession& session) { return session.reload(true); }, summary)) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
@@ -592,10 +569,10 @@ void MainWindow::reloadKeepingView() {
 
 void MainWindow::openNewSave(int slot) {
   if (!m_saveLoaded || !autoReload() || !followNewest() || slot < 1 || slot > SLOT_COUNT) return;
-  const std::filesystem::path folder = std::filesystem::path(m_shownFile).parent_path();
-  const std::string name = SlotFileName(slot);
+  const std::filesystem::path folder = std::filesystem::path(m_session.path()).parent_path();
+  const std::string file = (folder / SlotFileName(slot)).string();
   QString summary;
-  if (!readKeepingView((folder / name).string(), name, summary)) {
+  if (!readKeepingView([&file](ViewingSession& session) { return session.open(file, true); }, summary)) {
     m_statusBar->showMessage(QStringLiteral("게임이 저장한 화일을 다시 읽지 못했습니다."), 10000);
     return;
   }
@@ -606,22 +583,18 @@ void MainWindow::openNewSave(int slot) {
   m_statusBar->showMessage(message);
 }
 
-bool MainWindow::readKeepingView(const std::string& file, const std::string& name, QString& summary) {
-  const ListViewState before = ListViewState::capture(*m_view, m_list, &ListViewState::OfficerKey);
-  const std::vector<int> clicks = m_clicks;
-  const std::vector<unsigned char> shownBefore = m_shownBytes;
+bool MainWindow::readKeepingView(const std::function<SessionResult(ViewingSession&)>& command, QString& summary) {
+  const ListViewState before = ListViewState::capture(*m_view);
+  const std::vector<unsigned char> shownBefore = m_session.bytes();
   ChangeMarks marksBefore = m_model->changeMarks();
-  if (loadSaveFrom(file, name, true) != LOAD_OK) return false;
-  if (!clicks.empty()) {
-    for (const int column : clicks) m_list.clickColumn(column);
-    m_clicks = clicks;
-    m_model->listSorted();
-    showSortIndicator(clicks.back(), !m_list.ascendingNext(clicks.back()));
+  if (load(command, true) != LOAD_OK) return false;
+  if (const std::vector<int>& clicks = m_session.clicks(); !clicks.empty()) {
+    showSortIndicator(clicks.back(), !m_session.ascendingNext(clicks.back()));
   }
-  before.restore(*m_view, m_list, &ListViewState::OfficerKey);
+  before.restore(*m_view);
   // The moved and appeared officers stay marked until a save changes
   // something again: a save that changed nothing keeps the marks before.
-  ChangeMarks marks(CompareSaveBytes(shownBefore, m_shownBytes));
+  ChangeMarks marks(CompareSaveBytes(shownBefore, m_session.bytes()));
   summary = ui::fromCp949(WatchedChangeSummary(marks.changes(), m_watchMarks->list()));
   m_model->setChangeMarks(marks.isEmpty() ? std::move(marksBefore) : std::move(marks));
   return true;

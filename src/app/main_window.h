@@ -11,6 +11,7 @@
 #include "layout.h"
 #include "officer_list.h"
 #include "save_changes.h"
+#include "viewing_session.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -56,7 +57,7 @@ public:
   // `name` in the game folder.
   std::string inGameFolder(const std::string& name) const;
 
-  const OfficerList& officerList() const { return m_list; }
+  const OfficerList& officerList() const { return m_session.list(); }
   OfficerTableView* view() const { return m_view; }
   OfficerListModel* model() const { return m_model; }
   // Set by a successful Open, cleared by a failed one; the commands that need
@@ -72,7 +73,7 @@ public:
 
   // Whether the save shown is shorter than a whole save: the title is
   // marked and the status bar says how much of it there is.
-  bool isShownSaveIncomplete() const { return m_list.slot() != 0 && m_shownBytes.size() < SAVE_MIN_SIZE; }
+  bool isShownSaveIncomplete() const { return m_session.slot() != 0 && m_session.bytes().size() < SAVE_MIN_SIZE; }
   // The warning for the save shown when it is incomplete, empty otherwise.
   QString incompleteWarning() const;
 
@@ -239,22 +240,20 @@ private:
   // Reads `file` under the name `name` in place of the save shown, keeping
   // the view as reloadKeepingView tells; `summary` gets what changed. False,
   // with the list as it was, when it cannot be read.
-  bool readKeepingView(const std::string& file, const std::string& name, QString& summary);
-  // Loads the save in `file` under its slot name `name`; loadSave with the
-  // file named. A reload (`again`) leaves the remembered slot and folder be.
-  LoadResult loadSaveFrom(const std::string& file, const std::string& name, bool again);
+  bool readKeepingView(const std::function<SessionResult(ViewingSession&)>& command, QString& summary);
+  // Runs a session command that loads a save; on success the table, the
+  // title and the watcher follow. A reload (`again`) leaves the remembered
+  // slot and folder be.
+  LoadResult load(const std::function<SessionResult(ViewingSession&)>& command, bool again);
 
 
   // The game folder, absolute, as the file system spells it.
   GameFolder m_gameFolder;
-  OfficerList m_list;
-  // The bytes of the save shown, as loaded: the older side of the comparison
-  // after the game writes the file again.
-  std::vector<unsigned char> m_shownBytes;
-  // The file the list was read from, absolute: Reload, the watcher, the
-  // search and the treasure catalog read it there whatever the current
-  // folder has become since.
-  std::string m_shownFile;
+  // The save shown, read from its absolute path: Reload, the watcher, the
+  // search and the treasure catalog read it there whatever the game folder
+  // has become since. Its bytes as loaded are the older side of the
+  // comparison after the game writes the file again.
+  ViewingSession m_session;
   OfficerListModel* m_model = nullptr;
   OfficerTableView* m_view = nullptr;
   bool m_saveLoaded = false;
@@ -273,7 +272,6 @@ private:
   ListExporter* m_exporter = nullptr;
   AutoReloader* m_reloader = nullptr;
   WatchMarks* m_watchMarks = nullptr;
-  std::vector<int> m_clicks;  // header clicks since the last load, in order
   QString m_filterError;      // the filter's message while the status bar shows it
   MenuStyle* m_menuStyle = new MenuStyle(this);
   bool m_fittedOnce = false;

@@ -15,6 +15,7 @@
 #include "treasure_catalog_dialog.h"
 #include "selection_sort.h"
 #include "officer_list.h"
+#include "officer_filter.h"
 #include "officer_card.h"
 #include "officer_search.h"
 #include "officer_list.h"
@@ -30,6 +31,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace velo;
 using namespace velo::app;
@@ -143,7 +146,7 @@ private slots:
     QCOMPARE(frame.view()->columnWidths(), widths);
 
     const OfficerList& list = frame.officerList();
-    QCOMPARE(list.path(), std::string("Saveda07.s6"));
+    QCOMPARE(list.path(), frame.inGameFolder("Saveda07.s6"));
     QCOMPARE(list.slot(), 7);
     QCOMPARE(list.year(), 205);
     QCOMPARE(list.rowCount(), 5);
@@ -242,7 +245,7 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(text, U("Velo의 세이브화일이 아닙니다."));
     QCOMPARE(caption, U("Velo 장수 탐색기"));
-    QCOMPARE(frame.officerList().path(), std::string("other.s6"));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder("other.s6"));
     QCOMPARE(frame.officerList().slot(), 1);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     CompareRows(frame.view()->model(), CoreRows("Saveda01.s6"));
@@ -283,7 +286,7 @@ private slots:
     QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
     QCOMPARE(frame.officerList().slot(), expected);
-    QCOMPARE(frame.officerList().path(), SlotFileName(expected));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder(SlotFileName(expected)));
     QCOMPARE(frame.officerList().ascendingNext(0), true);
     QCOMPARE(frame.isSaveLoaded(), true);
     CompareRows(frame.view()->model(), CoreRows(SlotFileName(expected)));
@@ -309,7 +312,7 @@ private slots:
     QVERIFY(frame.runCommand(Command(id)));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.officerList().slot(), 4);
-    QCOMPARE(frame.officerList().path(), std::string("Saveda04.s6"));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder("Saveda04.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
     QCOMPARE(frame.isSaveLoaded(), true);
     CompareRows(frame.view()->model(), before);
@@ -365,6 +368,7 @@ private slots:
     OfficerList expectedList = CoreList("Saveda01.s6");
     const TextStore recordOrder = expectedList.rows();
     QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(frame.view()->model(), &QAbstractItemModel::layoutChanged);
     QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
 
     ClickHeader(frame.view(), column);
@@ -381,7 +385,8 @@ private slots:
     const int n = frame.view()->model()->rowCount();
     if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.view()->model(), n - 1), firstRowAfterOne);
 
-    QCOMPARE(changes.count(), 2);  // one whole-table change per click
+    QCOMPARE(layouts.count(), 2);  // one change of layout per click, the rows moved whole
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
     // The header shows the column and the direction of the last sort.
@@ -416,6 +421,96 @@ private slots:
     ClickHeader(frame.view(), 3);
     QCOMPARE(frame.officerList().ascendingNext(3), true);
     QCOMPARE(frame.view()->model()->rowCount(), 0);
+  }
+
+  // A header click moves the rows, not the player's choice: the selected
+  // officers stay selected and the current officer current, whatever the
+  // order, also while the filter hides some of them. Rows are told apart by
+  // all their cells, as a person sees them.
+  void sortKeepsSelectionAndCurrent_data() {
+    QTest::addColumn<QList<int>>("selected");  // rows in record order
+    QTest::addColumn<int>("current");          // a row in record order
+    QTest::addColumn<QString>("filter");       // typed after selecting
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<bool>("currentHidden");  // by the filter
+    QTest::newRow("three rows, one sort") << QList<int>{3, 10, 250} << 10 << QString() << QList<int>{COLUMN_NAME}
+                                          << false;
+    QTest::newRow("current not selected") << QList<int>{0, 5} << 7 << QString() << QList<int>{8, 8} << false;
+    QTest::newRow("far apart, three sorts") << QList<int>{1, 300, 301, 600} << 600 << QString()
+                                            << QList<int>{23, COLUMN_PLACE, COLUMN_NAME} << false;
+    QTest::newRow("every row") << QList<int>{-1} << 42 << QString() << QList<int>{COLUMN_MAX_ABILITY + 1} << false;
+    QTest::newRow("filter hides some") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 6 << QStringLiteral("무력>=50")
+                                       << QList<int>{COLUMN_MAX_ABILITY + 1, COLUMN_NAME} << false;
+    QTest::newRow("filter hides the current") << QList<int>{20, 21, 22, 23} << 30 << QStringLiteral("무력<50")
+                                              << QList<int>{COLUMN_PLACE} << true;
+  }
+
+  void sortKeepsSelectionAndCurrent() {
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, currentHidden);
+    LoadedWindow window({.saves = {{1, velo::test::FullSave(3)}}, .show = WindowSetup::Show::Exposed,
+                         .farewell = false, .openSlot = 1});
+    QVERIFY(window.Ready());
+    auto* view = window.frame.findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
+    QVERIFY(view != nullptr);
+    const QAbstractItemModel* model = view->model();
+    QItemSelectionModel* selection = view->selectionModel();
+    if (selected == QList<int>{-1}) {
+      view->selectAll();
+    } else {
+      QItemSelection rows;
+      for (const int row : selected) rows.select(model->index(row, 0), model->index(row, COLUMN_COUNT - 1));
+      selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    }
+    selection->setCurrentIndex(model->index(current, 3), QItemSelectionModel::NoUpdate);
+    const QStringList currentRow = velo::test::ModelRow(model, current);
+    const bool currentSelected = selection->isRowSelected(current);
+    const int selectedBefore = int(view->selectedRows().size());
+    if (!filter.isEmpty()) {
+      auto* field = window.frame.findChild<QLineEdit*>(QStringLiteral("filterField"));
+      QVERIFY(field != nullptr);
+      field->setText(filter);
+      QVERIFY(model->rowCount() < window.frame.officerList().rowCount());
+      QVERIFY2(view->selectedRows().size() < selectedBefore, "the filter hides some of the selected rows");
+      QVERIFY(!view->selectedRows().isEmpty());
+    }
+    const auto rowsSelected = [&] {
+      QList<QStringList> rows;
+      for (const int row : view->selectedRows()) rows << velo::test::ModelRow(model, row);
+      std::sort(rows.begin(), rows.end());
+      return rows;
+    };
+    const QList<QStringList> before = rowsSelected();
+    const bool currentShown = view->currentIndex().isValid() &&
+                              velo::test::ModelRow(model, view->currentIndex().row()) == currentRow;
+    QCOMPARE(currentShown, !currentHidden);
+
+    for (const int column : clicks) ClickHeader(view, column);
+
+    QCOMPARE(rowsSelected(), before);
+    if (currentShown) {
+      const QModelIndex now = view->currentIndex();
+      QVERIFY(now.isValid());
+      QCOMPARE(velo::test::ModelRow(model, now.row()), currentRow);
+      QCOMPARE(now.column(), 3);
+      QCOMPARE(selection->isRowSelected(now.row()), currentSelected);
+    }
+    // The rows are sorted, not merely left where they were.
+    OfficerList expected = CoreList("Saveda01.s6");
+    for (const int column : clicks) expected.clickColumn(column);
+    const std::vector<int> shown = [&] {
+      std::vector<int> rows;
+      for (int r = 0; r < expected.rowCount(); ++r) rows.push_back(r);
+      if (filter.isEmpty()) return rows;
+      return OfficerFilter(filter.toStdString()).matchingRows(expected.rows());
+    }();
+    QCOMPARE(model->rowCount(), int(shown.size()));
+    for (int r = 0; r < model->rowCount(); r += 37) {
+      QCOMPARE(velo::test::ModelRow(model, r), velo::test::DecodedRow(expected.rows(), shown[std::size_t(r)]));
+    }
   }
 
   // ------------------------------------------------------------ the card
