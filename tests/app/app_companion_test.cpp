@@ -578,7 +578,7 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     OfficerTableView* view = frame.view();
-    QMenu* menu = frame.rowMenu();
+    auto* menu = frame.findChild<QMenu*>(QStringLiteral("RowMenu"));
     QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows),
                                                frame.action(Command::ToggleWatch)}));
     const QPoint at = CellCenter(view, 2);
@@ -842,7 +842,7 @@ private slots:
     QTest::mouseClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::mouseDClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::qWait(50);
-    window.frame.rowMenu()->hide();
+    window.frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     QCOMPARE(driver.Handled(), cards);
   }
 

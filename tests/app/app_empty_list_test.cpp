@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(frame.openDocumentFile(window.folder.FilePath(QStringLiteral("notes.txt"))), LOAD_NOT_A_SAVE);
       }
     }
-    EmptyListHint* hint = frame.emptyListHint();
+    auto* hint = frame.findChild<EmptyListHint*>(QStringLiteral("EmptyListHint"));
     QCOMPARE(hint->isVisible(), shown);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U(count.toUtf8().constData()));
     QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
@@ -95,11 +95,11 @@ private slots:
         }
         if (auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w)) chooser->slotButton(2)->click();
       });
-      window.frame.emptyListHint()->folderButton()->click();
+      window.frame.findChild<QPushButton*>(QStringLiteral("EmptyListFolderButton"))->click();
     }
     QCOMPARE(seen, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("SlotChooserDialog")}));
     QVERIFY(window.frame.isSaveLoaded());
-    QVERIFY(!window.frame.emptyListHint()->isVisible());
+    QVERIFY(!window.frame.findChild<EmptyListHint*>(QStringLiteral("EmptyListHint"))->isVisible());
   }
 
 private:

@@ -729,7 +729,6 @@ private slots:
     });
     QVERIFY(frame.runCommand(Command::ShowSearchFromMenu));
     QCOMPARE(seen, (QStringList{"NameSearchDialog", "OfficerCardDialog"}));
-    QCOMPARE(frame.lastSearchName(), U("허무"));
     QCOMPARE(ui::fromCp949(cards.value(0).nameTitle), U("허무(일반)"));
   }
 

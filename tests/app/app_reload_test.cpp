@@ -74,7 +74,7 @@ private slots:
     }
     QVERIFY(frame.isSaveLoaded());
     QCOMPARE(frame.model()->rowCount(), rows);
-    QCOMPARE(frame.isShownSaveIncomplete(), !warning.isEmpty());
+    QCOMPARE(frame.windowTitle().endsWith(kMark), !warning.isEmpty());
     if (warning.isEmpty()) {
       QVERIFY(!frame.windowTitle().contains(kMark));
       QVERIFY(!frame.statusBar()->currentMessage().contains(U("완전하지")));
@@ -86,7 +86,7 @@ private slots:
       window.folder.WriteSlot(2, CutSave(0));
       QTest::keyClick(frame.view(), Qt::Key_F5);
       QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
-      QVERIFY(!frame.isShownSaveIncomplete());
+      QVERIFY(!frame.windowTitle().endsWith(kMark));
     }
   }
 

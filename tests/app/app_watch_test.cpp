@@ -173,7 +173,7 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    const std::string folder = frame.watchMarks()->folder();
+    const std::string folder = QFile::encodeName(frame.gameFolder()).toStdString();
     QCOMPARE(QFileInfo(QFile::decodeName(QByteArray::fromStdString(folder))), QFileInfo(window.folder.Path()));
     SelectRecords(frame, {2});
     QVERIFY(frame.runCommand(Command::ToggleWatch));

@@ -782,7 +782,9 @@ private slots:
     folder.WriteSlot(1, velo::test::SlotSave(1));
     QCOMPARE(frame.loadSave("Saveda01.s6"), 0);
     text.clear();
-    ui::runNameSearch(U("가\x1b[2J"), "Saveda01.s6", 190);
+    ViewingSession session;
+    QVERIFY(session.open(frame.inGameFolder("Saveda01.s6")).ok());
+    ui::showFoundCards(session.findByName("가\x1b[2J", GetDDay()));
     QCOMPARE(text, U("가\xEF\xBF\xBD[2J은(는) 존재하지 않습니다."));
     frame.setShowFarewell(false);
   }
