@@ -110,23 +110,14 @@ private slots:
     QVERIFY(frame.idleLabel()->isVisible());
   }
 
+  // Every command of the table, with the rule the table gives it.
   void enablingFollowsLoadedFlag_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("needsSave");
-    QTest::newRow("Open") << int(Command::Open) << false;
-    QTest::newRow("Prev") << int(Command::OpenPrevious) << true;
-    QTest::newRow("Reload") << int(Command::Reload) << true;
-    QTest::newRow("Next") << int(Command::OpenNext) << true;
-    QTest::newRow("Exit") << int(Command::Exit) << false;
-    QTest::newRow("Toolbar") << int(Command::ToggleToolBar) << false;
-    QTest::newRow("Status bar") << int(Command::ToggleStatusBar) << false;
-    QTest::newRow("menu Search") << int(Command::ShowSearchFromMenu) << true;
-    QTest::newRow("menu Quiz") << int(Command::ShowQuizFromMenu) << false;
-    QTest::newRow("menu Item") << int(Command::ShowTreasuresFromMenu) << true;
-    QTest::newRow("About") << int(Command::ShowAbout) << false;
-    QTest::newRow("Search") << int(Command::ShowSearch) << true;
-    QTest::newRow("Quiz") << int(Command::ShowQuiz) << false;
-    QTest::newRow("Item") << int(Command::ShowTreasures) << true;
+    for (const CommandInfo& row : Commands) {
+      QTest::addRow("%d %s", int(row.command), qPrintable(ToolTipText(row))) << int(row.command)
+                                                                           << (row.enabling == Enabling::SaveLoaded);
+    }
   }
 
   // The loaded flag is changed only by Open; here it is driven through a
@@ -278,34 +269,42 @@ private slots:
     QVERIFY(frame.idleLabel()->isVisible());
   }
 
-  void accelerators_data() {
+  // What the table's keys do: each key of a command, pressed in the list,
+  // runs the command once while it is enabled; before a save is loaded the
+  // commands that need one do nothing.
+  void eachKeyRunsItsCommand_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("key");
-    // About's menu item names no key, so the key is not on the action (a menu
-    // would show it); Ctrl+A still opens the box (aboutFromMenuToolbarAndKey).
-    QTest::newRow("About: bound beside the action") << int(Command::ShowAbout) << "";
-    QTest::newRow("Filter") << int(Command::FocusFilter) << "Ctrl+F";
-    QTest::newRow("Copy") << int(Command::CopyRows) << "Ctrl+C";
-    QTest::newRow("Item") << int(Command::ShowTreasures) << "Ctrl+I";
-    QTest::newRow("Next") << int(Command::OpenNext) << "Ctrl+N";
-    QTest::newRow("Open") << int(Command::Open) << "Ctrl+O";
-    QTest::newRow("Prev") << int(Command::OpenPrevious) << "Ctrl+P";
-    QTest::newRow("Quiz") << int(Command::ShowQuiz) << "Ctrl+Q";
-    QTest::newRow("Reload") << int(Command::Reload) << "Ctrl+R";
-    QTest::newRow("Search") << int(Command::ShowSearch) << "Ctrl+S";
-    QTest::newRow("Exit") << int(Command::Exit) << "Ctrl+X";
-    QTest::newRow("menu Search: none") << int(Command::ShowSearchFromMenu) << "";
-    QTest::newRow("menu Quiz: none") << int(Command::ShowQuizFromMenu) << "";
-    QTest::newRow("menu Item: none") << int(Command::ShowTreasuresFromMenu) << "";
-    QTest::newRow("Toolbar: none") << int(Command::ToggleToolBar) << "";
-    QTest::newRow("Status bar: none") << int(Command::ToggleStatusBar) << "";
+    QTest::addColumn<bool>("loaded");
+    for (const CommandInfo& row : Commands) {
+      if (row.accelerator == nullptr) continue;
+      for (const QString& key : QString::fromUtf8(row.accelerator).split(QLatin1Char(';'))) {
+        for (const bool loaded : {false, true}) {
+          QTest::addRow("%s %s", qPrintable(key.trimmed()), loaded ? "with a save" : "without a save")
+              << int(row.command) << key.trimmed() << loaded;
+        }
+      }
+    }
   }
 
-  void accelerators() {
+  void eachKeyRunsItsCommand() {
     QFETCH(int, id);
     QFETCH(QString, key);
-    MainWindow frame;
-    QCOMPARE(frame.action(Command(id))->shortcut(), QKeySequence(key));
+    QFETCH(bool, loaded);
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Active,
+                         .farewell = false, .openSlot = loaded ? 1 : 0});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    QSignalSpy runs(frame.action(Command(id)), &QAction::triggered);
+    QSignalSpy others(frame.action(Command(id) == Command::Open ? Command::ShowAbout : Command::Open),
+                      &QAction::triggered);
+    {
+      WindowDriver driver(velo::test::CloseModal);
+      QTest::keySequence(frame.view(), QKeySequence(key));
+    }
+    const bool enabled = loaded || CommandRow(Command(id)).enabling == Enabling::Always;
+    QCOMPARE(runs.count(), enabled ? 1 : 0);
+    QCOMPARE(others.count(), 0);
   }
 
   // F5 beside Ctrl+R; the menu item still names Ctrl+R only.
