@@ -142,9 +142,6 @@ std::string MainWindow::inGameFolder(const std::string& name) const { return m_g
 FilterField* MainWindow::filterField() const { return m_filterBar->field(); }
 
 QAction* MainWindow::action(Command command) const { return m_commands->action(command); }
-QMenu* MainWindow::menu(int popup) const { return m_commands->menu(popup); }
-QLabel* MainWindow::idleLabel() const { return m_commands->idleLabel(); }
-QLabel* MainWindow::indicator(LockKey key) const { return m_commands->indicator(key); }
 
 bool MainWindow::isCommandEnabled(Command command) const {
   return CommandRow(command).enabling == Enabling::Always || m_saveLoaded;

@@ -7,7 +7,6 @@
 #include "commands.h"
 #include "game_folder.h"
 #include "list_exporter.h"
-#include "lock_keys.h"
 #include "menu_style.h"
 #include "officer_list.h"
 #include "viewing_session.h"
@@ -18,8 +17,6 @@
 #include <string>
 
 class QAction;
-class QLabel;
-class QMenu;
 class QStatusBar;
 class QToolBar;
 
@@ -58,8 +55,6 @@ public:
   std::string inGameFolder(const std::string& name) const;
 
   const OfficerList& officerList() const { return m_session.list(); }
-  OfficerTableView* view() const { return m_view; }
-  OfficerListModel* model() const { return m_model; }
   // Set by a successful Open, cleared by a failed one; the commands that need
   // a save follow it.
   bool isSaveLoaded() const { return m_saveLoaded; }
@@ -83,10 +78,6 @@ public:
 
   // The action of a command. Menu items, toolbar buttons and keys all trigger it.
   QAction* action(Command command) const;
-  QMenu* menu(int popup) const;  // 0..3 in menu order
-  QToolBar* toolBar() const { return m_toolBar; }
-  QLabel* idleLabel() const;
-  QLabel* indicator(LockKey key) const;
   // The enabling rule of a command as it stands now.
   bool isCommandEnabled(Command command) const;
   // Runs a command as menu, button or key would: nothing happens (false)

@@ -178,7 +178,7 @@ private slots:
                          .farewell = false, .openSlot = 3});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->setFocus();
     view->selectOnly(2);
     QTest::keyClick(view, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
@@ -220,7 +220,7 @@ private slots:
     line->setText(text);
     line->setCursorPosition(std::min<int>(2, text.size()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QWidget* target = inLine ? static_cast<QWidget*>(line) : frame.view();
+    QWidget* target = inLine ? static_cast<QWidget*>(line) : velo::test::ListOf(frame);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     if (inLine && key == Qt::Key_X && !text.isEmpty()) line->setSelection(0, 2);

@@ -124,26 +124,26 @@ private slots:
     LoadedWindow window({.saves = {{7, RichSave()}, {2, velo::test::SlotSave(2)}}});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(frame.view()->model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
-    const ColumnWidths widths = frame.view()->columnWidths();
+    QSignalSpy resets(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(velo::test::ListOf(frame)->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(velo::test::ListOf(frame)->model(), &QAbstractItemModel::dataChanged);
+    const ColumnWidths widths = velo::test::ListOf(frame)->columnWidths();
 
     QVERIFY(OpenSlot(frame, 7));
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), U("Saveda07(205년 3월) - Velo 장수탐색기"));
     const TextStore core = CoreRows("Saveda07.s6");
     QCOMPARE(core.RowCount(), 5);
-    CompareRows(frame.view()->model(), core);
-    QCOMPARE(frame.view()->model()->index(0, 0).data().toString(), U("가나"));
-    QCOMPARE(frame.view()->model()->index(1, 23).data().toString(), U("신동"));
-    QCOMPARE(frame.view()->model()->index(4, 1).data().toString(), U("끝"));
-    QCOMPARE(frame.view()->model()->index(0, 4).data().toInt(), 1);  // born in the game year
+    CompareRows(velo::test::ListOf(frame)->model(), core);
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(0, 0).data().toString(), U("가나"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(1, 23).data().toString(), U("신동"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(4, 1).data().toString(), U("끝"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(0, 4).data().toInt(), 1);  // born in the game year
     // One model reset per load, no per-cell signals; the widths survive it.
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(frame.view()->columnWidths(), widths);
+    QCOMPARE(velo::test::ListOf(frame)->columnWidths(), widths);
 
     const OfficerList& list = frame.officerList();
     QCOMPARE(list.path(), frame.inGameFolder("Saveda07.s6"));
@@ -152,13 +152,13 @@ private slots:
     QCOMPARE(list.rowCount(), 5);
 
     // Every cell is centred and none can be edited.
-    const QModelIndex cell = frame.view()->model()->index(2, 3);
+    const QModelIndex cell = velo::test::ListOf(frame)->model()->index(2, 3);
     QCOMPARE(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
     QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
 
     // Another slot replaces the rows.
     QVERIFY(OpenSlot(frame, 2));
-    CompareRows(frame.view()->model(), CoreRows("Saveda02.s6"));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda02.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
   }
 
@@ -171,7 +171,7 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame.view()->model()->rowCount(), 1);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 1);
   }
 
   void failedOpenKeepsRows_data() {
@@ -197,32 +197,32 @@ private slots:
         if (how == "folder") QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("Saveda03.s6")));
         chooser->slotButton(3)->click();
       });
-      QTest::keyClick(frame.view(), Qt::Key_O, Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key_O, Qt::ControlModifier);
       QCOMPARE(driver.Handled(), 1);
     }
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
     QCOMPARE(frame.isSaveLoaded(), false);
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
 
     folder.WriteSlot(4, velo::test::SlotSave(4));  // Next would find this one
     for (Command id : {Command::OpenPrevious, Command::Reload, Command::OpenNext, Command::ShowSearch, Command::ShowTreasures,
                        Command::ShowSearchFromMenu, Command::ShowTreasuresFromMenu}) {
       QVERIFY(!frame.action(Command(id))->isEnabled());
       QVERIFY(!frame.runCommand(Command(id)));
-      if (QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command(id)))) QVERIFY(!button->isEnabled());
+      if (QWidget* button = velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id)))) QVERIFY(!button->isEnabled());
     }
     QVERIFY(Activate(&frame));
     WindowDriver driver(velo::test::CloseModal);
     for (Qt::Key key : {Qt::Key_S, Qt::Key_I, Qt::Key_N, Qt::Key_P, Qt::Key_R}) {
-      QTest::keyClick(frame.view(), key, Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
     }
     for (Command id : {Command::OpenNext, Command::ShowSearch}) {
-      QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
+      QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
     }
     QTest::qWait(30);
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   // A name that is not a slot file name: the message, and only the
@@ -248,7 +248,7 @@ private slots:
     QCOMPARE(frame.officerList().path(), frame.inGameFolder("other.s6"));
     QCOMPARE(frame.officerList().slot(), 1);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    CompareRows(frame.view()->model(), CoreRows("Saveda01.s6"));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda01.s6"));
   }
 
   // ------------------------------------------------------------ Next, Prev, Reload
@@ -280,16 +280,16 @@ private slots:
     frame.show();
     QVERIFY(Activate(&frame));
     QVERIFY(OpenSlot(frame, start));
-    ClickHeader(frame.view(), 0);
-    ClickHeader(frame.view(), 0);  // sorted away from record order
+    ClickHeader(velo::test::ListOf(frame), 0);
+    ClickHeader(velo::test::ListOf(frame), 0);  // sorted away from record order
 
-    QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
     QCOMPARE(frame.officerList().slot(), expected);
     QCOMPARE(frame.officerList().path(), frame.inGameFolder(SlotFileName(expected)));
     QCOMPARE(frame.officerList().ascendingNext(0), true);
     QCOMPARE(frame.isSaveLoaded(), true);
-    CompareRows(frame.view()->model(), CoreRows(SlotFileName(expected)));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows(SlotFileName(expected)));
   }
 
   // A pass in which no slot loads leaves everything as it was, the document
@@ -315,7 +315,7 @@ private slots:
     QCOMPARE(frame.officerList().path(), frame.inGameFolder("Saveda04.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
     QCOMPARE(frame.isSaveLoaded(), true);
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   void reload() {
@@ -323,19 +323,19 @@ private slots:
     QVERIFY(window.Ready());
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
-    ClickHeader(frame.view(), 8);
+    ClickHeader(velo::test::ListOf(frame), 8);
     QCOMPARE(frame.officerList().ascendingNext(8), true);
 
     SaveBuilder changed = velo::test::SlotSave(6);
     changed.DateText("299년12월");
     changed.Officer(640).Name("새", "얼굴").Status(2).Cur({1, 2, 3, 4, 5});
     folder.WriteSlot(6, changed);
-    QTest::keyClick(frame.view(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
     QCOMPARE(frame.officerList().ascendingNext(8), false);  // reset by the load
     QCOMPARE(frame.officerList().year(), 299);
-    CompareRows(frame.view()->model(), CoreRows("Saveda06.s6"));
-    QCOMPARE(frame.view()->model()->rowCount(), 7);
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda06.s6"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 7);
 
     // The file gone: nothing visible happens.
     const TextStore before = frame.officerList().rows();
@@ -344,7 +344,7 @@ private slots:
     QVERIFY(frame.runCommand(Command::Reload));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   // ------------------------------------------------------------ header clicks
@@ -367,30 +367,30 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     const TextStore recordOrder = expectedList.rows();
-    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy layouts(frame.view()->model(), &QAbstractItemModel::layoutChanged);
-    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(velo::test::ListOf(frame)->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(velo::test::ListOf(frame)->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
 
-    ClickHeader(frame.view(), column);
+    ClickHeader(velo::test::ListOf(frame), column);
     expectedList.clickColumn(column);
-    CompareRows(frame.view()->model(), expectedList.rows());
+    CompareRows(velo::test::ListOf(frame)->model(), expectedList.rows());
     if (firstAfterOne >= 0) {
-      QCOMPARE(velo::test::ModelRow(frame.view()->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
+      QCOMPARE(velo::test::ModelRow(velo::test::ListOf(frame)->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
     }
-    const QStringList firstRowAfterOne = velo::test::ModelRow(frame.view()->model(), 0);
+    const QStringList firstRowAfterOne = velo::test::ModelRow(velo::test::ListOf(frame)->model(), 0);
 
-    ClickHeader(frame.view(), column);
+    ClickHeader(velo::test::ListOf(frame), column);
     expectedList.clickColumn(column);
-    CompareRows(frame.view()->model(), expectedList.rows());
-    const int n = frame.view()->model()->rowCount();
-    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.view()->model(), n - 1), firstRowAfterOne);
+    CompareRows(velo::test::ListOf(frame)->model(), expectedList.rows());
+    const int n = velo::test::ListOf(frame)->model()->rowCount();
+    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(velo::test::ListOf(frame)->model(), n - 1), firstRowAfterOne);
 
     QCOMPARE(layouts.count(), 2);  // one change of layout per click, the rows moved whole
     QCOMPARE(changes.count(), 0);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
     // The header shows the column and the direction of the last sort.
-    const QHeaderView* header = frame.view()->horizontalHeader();
+    const QHeaderView* header = velo::test::ListOf(frame)->horizontalHeader();
     QVERIFY(header->isSortIndicatorShown());
     QCOMPARE(header->sortIndicatorSection(), column);
     QCOMPARE(header->sortIndicatorOrder(),
@@ -403,14 +403,14 @@ private slots:
     LoadedWindow window({.saves = {{1, RichSave()}, {2, velo::test::SlotSave(2)}}, .farewell = false});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QAbstractItemModelTester tester(frame.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(velo::test::ListOf(frame)->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(OpenSlot(frame, 1));
     for (int column : {0, 8, 8, 23}) frame.clickColumn(column);
     QVERIFY(frame.runCommand(Command::Reload));
     QVERIFY(OpenSlot(frame, 2));
     QCOMPARE(frame.loadSave("missing.s6"), LOAD_CANNOT_OPEN);
     QVERIFY(frame.runCommand(Command::OpenPrevious));
-    QCOMPARE(frame.view()->model()->rowCount(), frame.officerList().rowCount());
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), frame.officerList().rowCount());
   }
 
   void headerClickOnEmptyListFlipsOnly() {
@@ -418,9 +418,9 @@ private slots:
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QCOMPARE(frame.officerList().ascendingNext(3), false);
-    ClickHeader(frame.view(), 3);
+    ClickHeader(velo::test::ListOf(frame), 3);
     QCOMPARE(frame.officerList().ascendingNext(3), true);
-    QCOMPARE(frame.view()->model()->rowCount(), 0);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
   }
 
   // A header click moves the rows, not the player's choice: the selected
@@ -532,11 +532,11 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     if (sortColumn >= 0) {
-      ClickHeader(frame.view(), sortColumn);
+      ClickHeader(velo::test::ListOf(frame), sortColumn);
       expectedList.clickColumn(sortColumn);
     }
     const TextStore& expected = expectedList.rows();
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->scrollTo(view->model()->index(row, 0));
     const QPoint at = view->visualRect(view->model()->index(row, 5)).center();
 
@@ -557,7 +557,7 @@ private slots:
     LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Exposed});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     int shown = 0;
     {
       WindowDriver driver(velo::test::CloseModal);
@@ -590,7 +590,7 @@ private slots:
     LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 3));
     QList<OfficerCard> cards;
@@ -690,18 +690,18 @@ private slots:
                                  : Command(id) == Command::ShowQuizFromMenu   ? Qt::Key_Q
                                                                              : Qt::Key_I;
         QTest::keyClick(&frame, Qt::Key_T, Qt::AltModifier);
-        QMenu* tools = frame.menu(2);
+        QMenu* tools = velo::test::MenuOf(frame, 2);
         QTRY_VERIFY(tools->isVisible());
         QTest::keyClick(tools, mnemonic);
         if (tools->isVisible()) QTest::keyClick(tools, Qt::Key_Escape);  // a grey item does not close it
         QTRY_VERIFY(!tools->isVisible());
       } else if (path == "toolbar") {
-        QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
+        QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
       } else {
         const Qt::Key key = Command(id) == Command::ShowSearch ? Qt::Key_S
                             : Command(id) == Command::ShowQuiz   ? Qt::Key_Q
                                                                  : Qt::Key_I;
-        QTest::keyClick(frame.view(), key, Qt::ControlModifier);
+        QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
       }
       QTest::qWait(30);
     }
@@ -741,11 +741,11 @@ private slots:
       seen << velo::test::ClassName(w);
       velo::test::CloseModal(w);
     });
-    frame.menu(3)->actions().value(0)->trigger();
+    velo::test::MenuOf(frame, 3)->actions().value(0)->trigger();
     QVERIFY(Activate(&frame));
-    QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command::ShowAbout)), Qt::LeftButton);
+    QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command::ShowAbout)), Qt::LeftButton);
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(seen, (QStringList{"AboutDialog", "AboutDialog", "AboutDialog"}));
   }
 

@@ -89,25 +89,25 @@ private slots:
 
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
     QCOMPARE(frame.isSaveLoaded(), false);
-    QCOMPARE(frame.view()->model()->rowCount(), 0);
-    QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
-    QVERIFY(frame.idleLabel()->isVisible());
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
+    QCOMPARE(velo::test::IdleLabelOf(frame)->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
     for (LockKey key : {LockKey::Caps, LockKey::Num, LockKey::Scroll}) {
-      QLabel* pane = frame.indicator(key);
+      QLabel* pane = velo::test::LockPaneOf(frame, key);
       QVERIFY(pane != nullptr);
       QVERIFY(pane->isVisible());
       // Lit only when the platform says the lock is on.
       QCOMPARE(pane->isEnabled(), LockKeyState(key).value_or(false));
     }
-    QCOMPARE(frame.indicator(LockKey::Caps)->text(), QStringLiteral("CAP"));
-    QCOMPARE(frame.indicator(LockKey::Num)->text(), QStringLiteral("NUM"));
-    QCOMPARE(frame.indicator(LockKey::Scroll)->text(), QStringLiteral("SCRL"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Caps)->text(), QStringLiteral("CAP"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Num)->text(), QStringLiteral("NUM"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Scroll)->text(), QStringLiteral("SCRL"));
 
     // A prompt covers the idle text while it shows; the idle text comes back.
     frame.statusBar()->showMessage(QStringLiteral("prompt"));
-    QVERIFY(!frame.idleLabel()->isVisible());
+    QVERIFY(!velo::test::IdleLabelOf(frame)->isVisible());
     frame.statusBar()->clearMessage();
-    QVERIFY(frame.idleLabel()->isVisible());
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
   }
 
   // Every command of the table, with the rule the table gives it.
@@ -181,8 +181,8 @@ private slots:
     };
     for (int p = 0; p < 4; ++p) {
       QCOMPARE(popups[p]->text(), titles[p]);
-      QCOMPARE(popups[p]->menu(), frame.menu(p));
-      const QList<QAction*> actions = frame.menu(p)->actions();
+      QCOMPARE(popups[p]->menu(), velo::test::MenuOf(frame, p));
+      const QList<QAction*> actions = velo::test::MenuOf(frame, p)->actions();
       QCOMPARE(actions.size(), items[p].size());
       for (int k = 0; k < actions.size(); ++k) {
         if (ids[p][k] == kSeparator) {
@@ -197,7 +197,7 @@ private slots:
 
   void toolbarAsWritten() {
     MainWindow frame;
-    const QList<QAction*> actions = frame.toolBar()->actions();
+    const QList<QAction*> actions = velo::test::ToolBarOf(frame)->actions();
     constexpr int kSeparator = -1;
     const QList<int> ids{int(Command::Open),       kSeparator,           int(Command::OpenPrevious),
                          int(Command::Reload),     int(Command::OpenNext), kSeparator,
@@ -206,7 +206,7 @@ private slots:
     // After the buttons, a separator and the filter line.
     QCOMPARE(actions.size(), ids.size() + 2);
     QVERIFY(actions[ids.size()]->isSeparator());
-    QCOMPARE(frame.toolBar()->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
+    QCOMPARE(velo::test::ToolBarOf(frame)->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
     int buttons = 0;
     for (int k = 0; k < ids.size(); ++k) {
       if (ids[k] == kSeparator) {
@@ -216,7 +216,7 @@ private slots:
       ++buttons;
       QCOMPARE(actions[k], frame.action(Command(ids[k])));
       QVERIFY(!actions[k]->icon().isNull());
-      auto* button = qobject_cast<QToolButton*>(frame.toolBar()->widgetForAction(actions[k]));
+      auto* button = qobject_cast<QToolButton*>(velo::test::ToolBarOf(frame)->widgetForAction(actions[k]));
       QVERIFY(button != nullptr);
       // A screen reader names the button by its tooltip text.
       QCOMPARE(button->text(), ToolTipText(CommandRow(Command(ids[k]))));
@@ -259,14 +259,14 @@ private slots:
     MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command::ShowQuiz));
+    QWidget* button = velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command::ShowQuiz));
     QStatusTipEvent tip(button->statusTip());
     QCoreApplication::sendEvent(button, &tip);
     QCOMPARE(frame.statusBar()->currentMessage(), U("장수의 등용시 질문에 대한 답을 알려줍니다."));
-    QVERIFY(!frame.idleLabel()->isVisible());
+    QVERIFY(!velo::test::IdleLabelOf(frame)->isVisible());
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
-    QVERIFY(frame.idleLabel()->isVisible());
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
   }
 
   // What the table's keys do: each key of a command, pressed in the list,
@@ -300,7 +300,7 @@ private slots:
                       &QAction::triggered);
     {
       WindowDriver driver(velo::test::CloseModal);
-      QTest::keySequence(frame.view(), QKeySequence(key));
+      QTest::keySequence(velo::test::ListOf(frame), QKeySequence(key));
     }
     const bool enabled = loaded || CommandRow(Command(id)).enabling == Enabling::Always;
     QCOMPARE(runs.count(), enabled ? 1 : 0);
@@ -341,7 +341,7 @@ private slots:
         seen << velo::test::ClassName(w);
         velo::test::CloseModal(w);
       });
-      QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
       QTest::qWait(50);
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
@@ -360,7 +360,7 @@ private slots:
     MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* bar = Command(id) == Command::ToggleToolBar ? static_cast<QWidget*>(frame.toolBar()) : frame.statusBar();
+    QWidget* bar = Command(id) == Command::ToggleToolBar ? static_cast<QWidget*>(velo::test::ToolBarOf(frame)) : frame.statusBar();
     QAction* action = frame.action(Command(id));
     QVERIFY(action->isCheckable());
     QVERIFY(action->isChecked());
@@ -378,7 +378,7 @@ private slots:
   void columnsAsCreated() {
     FixtureFolder folder;
     MainWindow frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     QHeaderView* header = view->horizontalHeader();
     QCOMPARE(view->model()->columnCount(), 24);
     QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), U("성    명"));
@@ -432,8 +432,8 @@ private slots:
     file[3] = 0;  // a column of width 0 stays 0
     QVERIFY(WriteFile(folder.FilePath(QStringLiteral("FindVelo.Zel")), file));
     MainWindow frame;
-    QCOMPARE(WidthBytes(frame.view()->columnWidths()), file);
-    QCOMPARE(frame.view()->horizontalHeader()->sectionSize(3), 0);
+    QCOMPARE(WidthBytes(velo::test::ListOf(frame)->columnWidths()), file);
+    QCOMPARE(velo::test::ListOf(frame)->horizontalHeader()->sectionSize(3), 0);
   }
 
   // ------------------------------------------------------------ closing
@@ -458,8 +458,8 @@ private slots:
     auto frame = std::make_unique<MainWindow>();
     frame->show();
     QVERIFY(Activate(frame.get()));
-    frame->view()->horizontalHeader()->resizeSection(2, 91);
-    frame->view()->horizontalHeader()->resizeSection(5, 0);
+    velo::test::ListOf(*frame)->horizontalHeader()->resizeSection(2, 91);
+    velo::test::ListOf(*frame)->horizontalHeader()->resizeSection(5, 0);
     QSignalSpy closed(frame.get(), &MainWindow::closed);
 
     QByteArray fileWhileFarewell;
@@ -478,7 +478,7 @@ private slots:
       if (path == "exit") {
         QVERIFY(frame->runCommand(Command::Exit));
       } else if (path == "ctrl+x") {
-        QTest::keyClick(frame->view(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(velo::test::ListOf(*frame), Qt::Key_X, Qt::ControlModifier);
       } else if (path == "close box") {
         frame->windowHandle()->close();
       } else if (path == "menu") {
@@ -511,8 +511,8 @@ private slots:
     // The next start reads what this one wrote.
     QVERIFY(WriteFile(widthFile, fileWhileFarewell));
     MainWindow next;
-    QCOMPARE(next.view()->horizontalHeader()->sectionSize(2), 91);
-    QCOMPARE(next.view()->horizontalHeader()->sectionSize(5), 0);
+    QCOMPARE(velo::test::ListOf(next)->horizontalHeader()->sectionSize(2), 91);
+    QCOMPARE(velo::test::ListOf(next)->horizontalHeader()->sectionSize(5), 0);
   }
 
   void closeWithoutFarewell() {
@@ -531,7 +531,7 @@ private slots:
     FixtureFolder folder;
     QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("FindVelo.Zel")));  // a folder in its place
     MainWindow frame;
-    QCOMPARE(frame.view()->columnWidths(), OfficerTableView::initialColumnWidths(0));
+    QCOMPARE(velo::test::ListOf(frame)->columnWidths(), OfficerTableView::initialColumnWidths(0));
     QStringList seen;
     WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
@@ -576,17 +576,17 @@ private slots:
     QVERIFY(frame != nullptr && frame->isVisible());
     frame->setShowFarewell(false);
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
-    QCOMPARE(frame->view()->model()->rowCount(), 2);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 2);
     QCOMPARE(frame->isSaveLoaded(), true);
     QVERIFY(frame->isCommandEnabled(Command::OpenNext));
     QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
     QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(gameFolder));
-    QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
+    QCOMPARE(WidthBytes(velo::test::ListOf(*frame)->columnWidths()), widths);
 
     // Next steps to the following slot of the same folder.
     QVERIFY(frame->runCommand(Command::OpenNext));
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(3));
-    QCOMPARE(frame->view()->model()->rowCount(), 3);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 3);
     QCOMPARE(unexpected.Handled(), 0);
   }
 
@@ -620,7 +620,7 @@ private slots:
     frame->setShowFarewell(false);
     QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
     QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
-    QCOMPARE(frame->view()->model()->rowCount(), 0);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 0);
     QCOMPARE(frame->isSaveLoaded(), false);
     QVERIFY(!frame->isCommandEnabled(Command::Reload));
     QCOMPARE(RecentFiles(), recentBefore);
@@ -696,7 +696,7 @@ private slots:
     QVERIFY(drop(other.filePath(QStringLiteral("Saveda04.s6"))));
     QCOMPARE(texts, QStringList());
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
-    QCOMPARE(frame.view()->model()->rowCount(), 4);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 4);
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
     QVERIFY(frame.runCommand(Command::OpenNext));
@@ -748,7 +748,7 @@ private slots:
     WindowDriver driver(velo::test::CloseModal);
     QVERIFY(app.start(path));
     QCOMPARE(driver.Handled(), 0);
-    QCOMPARE(app.mainWindow()->view()->model()->rowCount(), 1);
+    QCOMPARE(velo::test::ListOf(*app.mainWindow())->model()->rowCount(), 1);
     app.mainWindow()->setShowFarewell(false);
     app.mainWindow()->close();
     QDir::setCurrent(folder.Path());
