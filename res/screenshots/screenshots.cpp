@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     auto* chooser = qobject_cast<velo::ui::SlotChooserDialog*>(w);
     if (chooser && chooser->slotButton(2)) chooser->slotButton(2)->click();
   });
-  OfficerTableView* view = frame->view();
+  OfficerTableView* view = frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
   if (frame->officerList().rowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
 
   // The list sorted by the highest maximum 무력, from its top, third row
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
   });
   WithModal(QStringLiteral("search"), [&] { frame->runCommand(Command::ShowSearch); }, [&](QWidget* w) {
     if (auto* search = qobject_cast<velo::ui::NameSearchDialog*>(w)) {
-      search->nameEdit()->setText(frame->model()->data(frame->model()->index(0, 0)).toString().remove(u' '));
+      search->nameEdit()->setText(view->model()->data(view->model()->index(0, 0)).toString().remove(u' '));
     }
   });
   WithModal(QStringLiteral("about"), [&] { frame->runCommand(Command::ShowAbout); });

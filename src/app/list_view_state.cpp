@@ -6,40 +6,19 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace velo::app {
 
-// Keys that tell rows apart. After a header click every text is the same and
-// only the places changed: the whole row is the key. After a reload the
-// game's save may have changed an officer's place, age or abilities, but not
-// the name, the style name or the year of birth.
-std::string ListViewState::WholeRowKey(const TextStore& rows, int row) {
-  std::string key;
-  key.reserve(COLUMN_COUNT * 16);  // every cell text fits 15 bytes
-  for (const std::string& text : rows.GetRow(row)) {
-    key += text;
-    key += '\0';
-  }
-  return key;
-}
-
-std::string ListViewState::OfficerKey(const TextStore& rows, int row) {
-  return rows.GetCell(row, COLUMN_NAME) + '\0' + rows.GetCell(row, COLUMN_STYLE_NAME) + '\0' +
-         rows.GetCell(row, COLUMN_BIRTH_YEAR);
-}
-
-ListViewState ListViewState::capture(const OfficerTableView& view, const OfficerList& list, RowKey key) {
+ListViewState ListViewState::capture(const OfficerTableView& view) {
   const auto* model = qobject_cast<const OfficerListModel*>(view.model());
+  const OfficerList& list = model->session().list();
   ListViewState state;
-  const TextStore& rows = list.rows();
   for (const int shown : view.selectedRows())
-    if (const int row = model->listRow(shown); row >= 0) state.m_selectedKeys.push_back(key(rows, row));
+    if (const int row = model->listRow(shown); row >= 0) state.m_selectedRecords.push_back(list.record(row));
   const QModelIndex current = view.currentIndex();
   const int currentRow = current.isValid() ? model->listRow(current.row()) : -1;
   if (currentRow >= 0) {
-    state.m_hasCurrent = true;
-    state.m_currentKey = key(rows, currentRow);
+    state.m_currentRecord = list.record(currentRow);
     state.m_currentColumn = current.column();
     const int top = view.rowViewportPosition(current.row());
     state.m_currentVisible = top >= 0 && top < view.viewport()->height();
@@ -49,28 +28,24 @@ ListViewState ListViewState::capture(const OfficerTableView& view, const Officer
   return state;
 }
 
-void ListViewState::restore(OfficerTableView& view, const OfficerList& list, RowKey key) const {
+void ListViewState::restore(OfficerTableView& view) const {
   const auto* model = qobject_cast<const OfficerListModel*>(view.model());
+  const OfficerList& list = model->session().list();
   const ListViewState& state = *this;
-  // Where each key stands now: the first row with it that no earlier key took.
-  const TextStore& rows = list.rows();
-  std::unordered_map<std::string, std::vector<int>> rowsOfKey;
-  rowsOfKey.reserve(static_cast<std::size_t>(list.rowCount()));
-  for (int row = list.rowCount() - 1; row >= 0; --row) rowsOfKey[key(rows, row)].push_back(row);
-  const auto take = [&](const std::string& wanted) {
-    const auto at = rowsOfKey.find(wanted);
-    if (at == rowsOfKey.end() || at->second.empty()) return -1;
-    const int row = at->second.back();
-    at->second.pop_back();
-    return row;
+  // Where each officer stands now, by its record.
+  std::vector<int> rowOfRecord(OFFICER_COUNT, -1);
+  for (int row = 0; row < list.rowCount(); ++row) {
+    const int record = list.record(row);
+    if (record >= 0 && record < OFFICER_COUNT) rowOfRecord[static_cast<std::size_t>(record)] = row;
+  }
+  const auto shownOf = [&](int record) {
+    return record < 0 || record >= OFFICER_COUNT ? -1 : model->shownRow(rowOfRecord[static_cast<std::size_t>(record)]);
   };
-  const auto shownOf = [&](int listRow) { return listRow < 0 ? -1 : model->shownRow(listRow); };
 
-  const int current = state.m_hasCurrent ? shownOf(take(state.m_currentKey)) : -1;
+  const int current = shownOf(state.m_currentRecord);
   QItemSelection selection;
-  for (const std::string& wanted : state.m_selectedKeys) {
-    // The current row's key was taken already; it is selected below when it was.
-    const int shown = wanted == state.m_currentKey && current >= 0 ? current : shownOf(take(wanted));
+  for (const int record : state.m_selectedRecords) {
+    const int shown = shownOf(record);
     if (shown >= 0) selection.select(model->index(shown, 0), model->index(shown, COLUMN_COUNT - 1));
   }
   QItemSelectionModel* selectionModel = view.selectionModel();

@@ -1,12 +1,10 @@
 // What the player sees of the officer list (the selected officers, the
 // current one and where it stands, the scroll position), to be found again
-// after the rows moved (a sort, the filter) or were read anew (a reload, a
-// save of another slot): rows are known by a key made of some of their texts.
+// after other rows were shown (the filter) or the rows were read anew (a
+// reload, a save of another slot). Officers are known by their record, which
+// stays the same from save to save of a game.
 #pragma once
 
-#include "officer_list.h"
-
-#include <string>
 #include <vector>
 
 namespace velo::app {
@@ -15,24 +13,16 @@ class OfficerTableView;
 
 class ListViewState {
 public:
-  using RowKey = std::string (*)(const TextStore& rows, int row);
-  // Keys that tell rows apart. After a header click every text is the same
-  // and only the places changed: the whole row is the key. After a reload the
-  // game's save may have changed an officer's place, age or abilities, but
-  // not the name, the style name or the year of birth.
-  static std::string WholeRowKey(const TextStore& rows, int row);
-  static std::string OfficerKey(const TextStore& rows, int row);
-
-  // The state of `view` (showing `list` through its OfficerListModel).
-  static ListViewState capture(const OfficerTableView& view, const OfficerList& list, RowKey key);
-  // Selects the same officers again, makes the same one current and keeps
-  // the scroll position; nobody found: the first row shown is current.
-  void restore(OfficerTableView& view, const OfficerList& list, RowKey key) const;
+  // The state of `view`, which shows an OfficerListModel.
+  static ListViewState capture(const OfficerTableView& view);
+  // Selects the same officers again where they are shown, makes the same one
+  // current and keeps the scroll position; nobody found: the first row shown
+  // is current.
+  void restore(OfficerTableView& view) const;
 
 private:
-  std::vector<std::string> m_selectedKeys;
-  std::string m_currentKey;
-  bool m_hasCurrent = false;
+  std::vector<int> m_selectedRecords;
+  int m_currentRecord = -1;
   int m_currentColumn = 0;
   bool m_currentVisible = false;
   int m_currentTop = 0;  // the current row's top in the viewport

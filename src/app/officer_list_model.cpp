@@ -40,8 +40,8 @@ QIcon WatchIcon() {
 
 }  // namespace
 
-OfficerListModel::OfficerListModel(const OfficerList& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_watchIcon(WatchIcon()) {
+OfficerListModel::OfficerListModel(ViewingSession& session, QObject* parent)
+    : QAbstractTableModel(parent), m_session(session), m_list(session.list()), m_watchIcon(WatchIcon()) {
   for (const std::string& header : ColumnHeaders()) m_headers << ui::fromCp949(header);
   // What a screen reader says for a header: the five abilities appear twice,
   // under 현재능력 and under 최고능력, and are told apart by that word.
@@ -91,7 +91,7 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
       const int record = m_list.record(listRow(index.row()));
-      const bool watched = m_watched.contains(record);
+      const bool watched = m_session.watched().contains(record);
       const bool marked = !m_marks.isEmpty() && m_marks.isMarked(record);
       if (!watched && !marked) return {};
       if (!marked) return kWatchedText;
@@ -115,17 +115,20 @@ QVariant OfficerListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool OfficerListModel::isWatchedRow(int shownRow) const {
-  return !m_watched.empty() && m_watched.contains(m_list.record(listRow(shownRow)));
+  return !watched().empty() && watched().contains(m_list.record(listRow(shownRow)));
 }
 
 void OfficerListModel::setWatched(WatchList watched) {
-  if (watched == m_watched) return;
-  m_watched = std::move(watched);
-  if (m_filter.usesWatchList() && m_filter.isValid()) {
+  if (watched == m_session.watched()) return;
+  if (filter().usesWatchList() && filter().isValid()) {
     beginResetModel();
+    m_session.setWatched(std::move(watched));
     refilter();
     endResetModel();
-  } else if (rowCount() > 0) {
+    return;
+  }
+  m_session.setWatched(std::move(watched));
+  if (rowCount() > 0) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMN_COUNT - 1),
                      {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole, Qt::AccessibleTextRole});
   }
@@ -167,23 +170,56 @@ void OfficerListModel::endListReload() {
   endResetModel();
 }
 
-void OfficerListModel::listSorted() {
-  refilter();
-  if (rowCount() == 0) return;
-  emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMN_COUNT - 1), {Qt::DisplayRole});
+SessionResult OfficerListModel::load(const std::function<SessionResult(ViewingSession&)>& command) {
+  bool replaced = false;
+  m_session.setBeforeRowsChange([this, &replaced] {
+    beginListReload();
+    replaced = true;
+  });
+  const SessionResult result = command(m_session);
+  m_session.setBeforeRowsChange({});
+  if (replaced) endListReload();
+  return result;
 }
 
-void OfficerListModel::setFilter(const OfficerFilter& filter) {
+void OfficerListModel::clickColumn(int column) {
+  if (column < 0 || column >= COLUMN_COUNT) return;
+  const QList<QPersistentModelIndex> noParents;
+  emit layoutAboutToBeChanged(noParents, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> records;
+  records.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) records.push_back(m_list.record(listRow(index.row())));
+  m_session.clickColumn(column);
+  refilter();
+  // Where each officer stands now, by its record.
+  std::vector<int> rowOfRecord(OFFICER_COUNT, -1);
+  for (int row = 0; row < m_list.rowCount(); ++row) {
+    const int record = m_list.record(row);
+    if (record >= 0 && record < OFFICER_COUNT) rowOfRecord[static_cast<std::size_t>(record)] = row;
+  }
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype k = 0; k < before.size(); ++k) {
+    const int record = records[static_cast<std::size_t>(k)];
+    const int row = record >= 0 && record < OFFICER_COUNT ? shownRow(rowOfRecord[static_cast<std::size_t>(record)]) : -1;
+    after << (row >= 0 ? index(row, before[k].column()) : QModelIndex());
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged(noParents, QAbstractItemModel::VerticalSortHint);
+}
+
+SessionResult OfficerListModel::setFilter(const QString& text) {
   beginResetModel();
-  m_filter = filter;
+  const SessionResult result = m_session.setFilter(text.toStdString());
   refilter();
   endResetModel();
+  return result;
 }
 
 void OfficerListModel::refilter() {
-  m_filtered = m_filter.isValid() && !m_filter.isEmpty();
-  const auto watched = [this](int row) { return m_watched.contains(m_list.record(row)); };
-  m_shown = m_filtered ? m_filter.matchingRows(m_list.rows(), watched) : std::vector<int>();
+  m_filtered = filter().isValid() && !filter().isEmpty();
+  m_shown = m_filtered ? m_session.shownRows() : std::vector<int>();
 }
 
 int OfficerListModel::listRow(int shownRow) const {

@@ -1,11 +1,13 @@
-// The loaded officer list as a read-only item model: the rows of an
-// OfficerList that pass the filter line, in the list's own order, decoded
-// from code page 949 only when shown, and each distinct text once a load.
+// The viewing session's officer list as a read-only item model: the rows the
+// session shows (those its filter lets through, in the list's own order),
+// decoded from code page 949 only when shown, and each distinct text once a
+// load. The session keeps the rows, the order and each row's identity (its
+// officer record); the model runs the session's commands that move or
+// replace rows, so that views and their selections follow.
 #pragma once
 
 #include "change_marks.h"
-#include "officer_filter.h"
-#include "officer_list.h"
+#include "viewing_session.h"
 #include "watch_list.h"
 
 #include <QAbstractTableModel>
@@ -24,8 +26,8 @@ namespace velo::app {
 class OfficerListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  // The list must outlive the model; the model never changes it.
-  explicit OfficerListModel(const OfficerList& list, QObject* parent = nullptr);
+  // The session must outlive the model.
+  explicit OfficerListModel(ViewingSession& session, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,18 +35,21 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  // A load is about to replace the list's rows, and has replaced them: one
-  // model reset between the two.
-  void beginListReload();
-  void endListReload();
-  // The list was sorted: any cell may show another text. The rows shown are
-  // the same officers (a sort changes no text), so their count is the same.
-  void listSorted();
+  const ViewingSession& session() const { return m_session; }
 
-  // Shows only the rows that pass `filter` (every row for an empty or
-  // invalid one): one model reset.
-  void setFilter(const OfficerFilter& filter);
-  const OfficerFilter& filter() const { return m_filter; }
+  // Runs `command`, a session command that may read a save (open, step,
+  // reload): one model reset around the rows it replaces, none when it
+  // replaces none (a failure).
+  SessionResult load(const std::function<SessionResult(ViewingSession&)>& command);
+  // The header click as a change of layout: the officers shown stay the
+  // same and move, so every persistent index (a view's selection and
+  // current row among them) follows its officer, known by its record.
+  void clickColumn(int column);
+
+  // The filter line as typed: the session shows only the rows that pass
+  // (every row for an empty or invalid line); one model reset.
+  SessionResult setFilter(const QString& text);
+  const OfficerFilter& filter() const { return m_session.filter(); }
   // Whether rows are left out (a valid, non-empty filter).
   bool isFiltered() const { return m_filtered; }
 
@@ -63,13 +68,12 @@ public:
   // and after the name's accessible text. The watch word of the filter
   // follows the list; a filter that uses it is applied again.
   void setWatched(WatchList watched);
-  const WatchList& watched() const { return m_watched; }
+  const WatchList& watched() const { return m_session.watched(); }
   bool isWatchedRow(int shownRow) const;
 
-  // The distinct cell texts decoded and kept (for the memory's sake).
-  std::size_t decodedTextCount() const { return m_texts.size() + m_previousTexts.size(); }
-
 private:
+  void beginListReload();
+  void endListReload();
   void refilter();
   // The cell text `bytes` for a person, decoded once.
   const QString& decoded(std::string_view bytes) const;
@@ -80,13 +84,12 @@ private:
   };
   using DecodedTexts = std::unordered_map<std::string, QString, BytesHash, std::equal_to<>>;
 
-  const OfficerList& m_list;
-  OfficerFilter m_filter;
+  ViewingSession& m_session;
+  const OfficerList& m_list;  // the session's
   ChangeMarks m_marks;
-  WatchList m_watched;
   QIcon m_watchIcon;
   bool m_filtered = false;
-  std::vector<int> m_shown;  // list rows in list order, when filtered
+  std::vector<int> m_shown;  // the session's rows shown, when filtered
   QStringList m_headers;
   QStringList m_spokenHeaders;  // the headers as screen readers say them
   // The texts of the cells shown since the last load, by their bytes; and

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, const std::string&
   setModel(model);
   // Each cell's text laid out once, not several times a paint.
   setItemDelegate(new CachedTextDelegate(this));
+  setObjectName(QStringLiteral("OfficerList"));
   setAccessibleName(QStringLiteral("장수 목록"));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -56,6 +58,21 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, const std::string&
   for (int k = 0; k < COLUMN_COUNT; ++k) columns->resizeSection(k, widths[k]);
   connect(columns, &QHeaderView::sectionClicked, this, &OfficerTableView::columnClicked);
   new ElidedTextTips(this);
+
+  // A sort moves the rows under the selection, which follows its officers;
+  // the current row, when in view, stays at the same height of the window.
+  connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
+    const QModelIndex current = currentIndex();
+    const int top = current.isValid() ? rowViewportPosition(current.row()) : -1;
+    m_currentTopBeforeLayout = top >= 0 && top < viewport()->height() ? top : -1;
+  });
+  connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
+    const QModelIndex current = currentIndex();
+    if (m_currentTopBeforeLayout < 0 || !current.isValid()) return;
+    const int off = rowViewportPosition(current.row()) - m_currentTopBeforeLayout;
+    const int step = verticalScrollMode() == ScrollPerItem ? std::max(1, rowHeight(current.row())) : 1;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + off / step);
+  });
 }
 
 QList<int> OfficerTableView::selectedRows() const {

@@ -48,6 +48,8 @@ protected:
 
 private:
   void requestMenuAtCurrentRow();
+
+  int m_currentTopBeforeLayout = -1;
 };
 
 }  // namespace velo::app

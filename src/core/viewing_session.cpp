@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "messages.h"
 #include "officer_search.h"
+#include "save_file.h"
 #include "slots.h"
 
 #include <filesystem>
@@ -19,9 +20,17 @@ std::string NameSearchKey(std::string_view typedUtf8) {
 ViewingSession::ViewingSession(OfficerList::Names names) : m_names(names) {}
 
 SessionResult ViewingSession::load(const std::string& path) {
-  switch (m_list.load(path, m_names)) {
+  // The file is read once: the rows come from the bytes kept for the next
+  // comparison.
+  SaveFile file;
+  if (!file.Open(path)) return SessionResult::Failure(SessionResult::CannotOpen, msg::kCannotReadFile);
+  const unsigned char* held = file.View(0, file.Size());
+  std::vector<unsigned char> bytes;
+  if (held != nullptr) bytes.assign(held, held + file.Size());
+  switch (m_list.load(file, path, m_names, m_beforeRowsChange)) {
     case LOAD_OK:
       m_clicks.clear();
+      m_bytes = std::move(bytes);
       return SessionResult::Success();
     case LOAD_NOT_A_SAVE:
       return SessionResult::Failure(SessionResult::NotASave, msg::kNotASave);
@@ -31,16 +40,24 @@ SessionResult ViewingSession::load(const std::string& path) {
   return SessionResult::Failure(SessionResult::CannotOpen, msg::kCannotReadFile);
 }
 
-SessionResult ViewingSession::open(const std::string& path) {
+SessionResult ViewingSession::open(const std::string& path, bool keepClicks) {
+  const std::vector<int> clicks = m_clicks;
   SessionResult result = load(path);
   m_loaded = result.ok();
+  if (result.ok() && keepClicks) {
+    for (const int column : clicks) clickColumn(column);
+  }
   return result;
 }
 
 SessionResult ViewingSession::stepSlot(int step) {
-  step = step < 0 ? -1 : 1;
   // The folder of the loaded save, by its path: never the process's own.
-  const std::filesystem::path folder = std::filesystem::path(m_list.path()).parent_path();
+  return stepSlot(step, std::filesystem::path(m_list.path()).parent_path().string());
+}
+
+SessionResult ViewingSession::stepSlot(int step, const std::string& folderName) {
+  step = step < 0 ? -1 : 1;
+  const std::filesystem::path folder(folderName);
   int slot = m_list.slot() >= 1 ? m_list.slot() : (step > 0 ? 0 : SLOT_COUNT + 1);
   for (int attempt = 0; attempt < SLOT_COUNT; ++attempt) {
     slot += step;
@@ -77,7 +94,9 @@ SessionResult ViewingSession::setFilter(std::string_view utf8) {
   return SessionResult::Success();
 }
 
-std::vector<int> ViewingSession::shownRows() const { return m_filter.matchingRows(m_list.rows()); }
+std::vector<int> ViewingSession::shownRows() const {
+  return m_filter.matchingRows(m_list.rows(), [this](int row) { return m_watched.contains(m_list.record(row)); });
+}
 
 std::string ViewingSession::CountText(int shown, int total) {
   return std::to_string(shown) + " / " + std::to_string(total) + "명";

@@ -10,7 +10,9 @@
 #include "officer_filter.h"
 #include "officer_list.h"
 #include "treasures.h"
+#include "watch_list.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,20 +65,34 @@ public:
   explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotFilesByPath);
 
   // Loads the save at `path`: the rows in record order, no clicks, the filter
-  // kept. A failure leaves the rows as they were and nothing loaded.
-  SessionResult open(const std::string& path);
+  // kept. A failure leaves the rows as they were and nothing loaded. With
+  // keepClicks the header clicks made so far are made again on the new rows,
+  // so the order the player chose follows into the other save.
+  SessionResult open(const std::string& path, bool keepClicks = false);
   // The nearest slot after (step +1) or before (step -1) the loaded one that
   // loads, in the loaded save's folder, wrapping from 10 to 1 and back; at
   // most one pass. Before any load, +1 starts at slot 1 and -1 at slot 10.
   // When none loads the session stays as it was.
   SessionResult stepSlot(int step);
+  // The same in `folder` (the file system's bytes) instead of the loaded
+  // save's folder: the player may have chosen another one since.
+  SessionResult stepSlot(int step, const std::string& folder);
   SessionResult openNext() { return stepSlot(+1); }
   SessionResult openPrevious() { return stepSlot(-1); }
   // Reads the loaded save again. With keepClicks the header clicks since the
   // load are made again on the new rows, so the order the player chose stays.
   SessionResult reload(bool keepClicks = false);
 
+  // Runs just before a load replaces the rows, and only when it does: an
+  // item model showing the rows begins its reset there.
+  void setBeforeRowsChange(std::function<void()> hook) { m_beforeRowsChange = std::move(hook); }
+
   bool loaded() const { return m_loaded; }
+  // The bytes of the save last loaded, as read (at most SAVE_MIN_SIZE): what
+  // a later read of the file is compared with. Fewer than SAVE_MIN_SIZE: the
+  // save is incomplete.
+  const std::vector<unsigned char>& bytes() const { return m_bytes; }
+  bool incomplete() const { return m_loaded && m_bytes.size() < SAVE_MIN_SIZE; }
   const std::string& path() const { return m_list.path(); }
   int slot() const { return m_list.slot(); }
   int year() const { return m_list.year(); }
@@ -92,6 +108,9 @@ public:
   SessionResult setFilter(std::string_view utf8);
   const std::string& filterText() const { return m_filterText; }
   const OfficerFilter& filter() const { return m_filter; }
+  // The officers the filter's watch word shows.
+  void setWatched(WatchList watched) { m_watched = std::move(watched); }
+  const WatchList& watched() const { return m_watched; }
 
   const OfficerList& list() const { return m_list; }
   int rowCount() const { return m_list.rowCount(); }
@@ -116,10 +135,13 @@ private:
 
   OfficerList::Names m_names;
   OfficerList m_list;
+  std::vector<unsigned char> m_bytes;
+  std::function<void()> m_beforeRowsChange;
   bool m_loaded = false;
   std::vector<int> m_clicks;
   std::string m_filterText;
   OfficerFilter m_filter;
+  WatchList m_watched;
 };
 
 }  // namespace velo

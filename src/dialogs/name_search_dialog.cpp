@@ -1,10 +1,7 @@
 #include "name_search_dialog.h"
 
 #include "dialog_support.h"
-#include "messages.h"
 #include "officer_card_dialog.h"
-#include "officer_search.h"
-#include "viewing_session.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,26 +32,13 @@ void NameSearchDialog::execute() {
   accept();
 }
 
-int runNameSearch(const QString& entry, const std::string& path, int year) {
-  // The entry as the save stores names, as the export searches for it.
-  const QByteArray utf8 = entry.toUtf8();
-  const std::string name = NameSearchKey(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-
-  int matches = 0;
-  const int result = FindOfficer(
-      path, name, year, GetDDay(),
-      [](const OfficerCard& card) {
-        OfficerCardDialog dialog;
-        dialog.setCard(card);
-        dialog.exec();
-      },
-      &matches);
-
-  if (result == FIND_CANNOT_OPEN)
-    showMessage(fromUtf8(msg::kCannotReadFile));
-  else if (matches == 0)
-    showMessage(printable(entry) + fromUtf8(msg::kNotFoundSuffix));
-  return result;
+void showFoundCards(const FoundCards& found) {
+  for (const OfficerCard& card : found.cards) {
+    OfficerCardDialog dialog;
+    dialog.setCard(card);
+    dialog.exec();
+  }
+  if (!found.result.message.empty()) showMessage(printable(QString::fromStdString(found.result.message)));
 }
 
 }  // namespace velo::ui

@@ -1,11 +1,10 @@
-// The name search: an entry for the name, and the search it starts.
+// The name search: an entry for the name, and the cards the search found.
 #pragma once
 
 #include "fixed_layout_dialog.h"
+#include "viewing_session.h"
 
 #include <QString>
-
-#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -29,12 +28,9 @@ private:
   QPushButton* m_executeButton = nullptr;  // the default button
 };
 
-// The search after the entry was confirmed: converts the entry to code page
-// 949, runs FindOfficer on the save at `path` with an officer card for each
-// match (one after the other), and shows "%s은(는) 존재하지 않습니다." or
-// "화일을 읽을수가 없습니다." as the case may be. Returns FindOfficer's result.
-// An entry without a code page 949 form, or longer than 12 bytes in it,
-// matches nothing (the whole table is still searched).
-int runNameSearch(const QString& entry, const std::string& path, int year);
+// The cards a search found, each modal, one after the other; then, when it
+// found none or could not read the save, its message (control characters
+// shown as such).
+void showFoundCards(const FoundCards& found);
 
 }  // namespace velo::ui

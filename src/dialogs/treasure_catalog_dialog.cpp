@@ -1,7 +1,6 @@
 #include "treasure_catalog_dialog.h"
 
 #include "dialog_support.h"
-#include "messages.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -30,10 +29,12 @@ TreasureCatalogDialog::TreasureCatalogDialog(QWidget* parent)
   m_treasureList->setFocus(Qt::OtherFocusReason);
 }
 
-void TreasureCatalogDialog::setRows(const std::vector<TreasureRow>& rows) {
+void TreasureCatalogDialog::setRows(const std::vector<TreasureRow>& rows, const std::vector<std::string>& headers) {
   m_treasureList->clear();
   m_treasureList->setColumnCount(2);
-  m_treasureList->setHeaderLabels({fromUtf8(msg::kTreasureItemHeader), fromUtf8(msg::kTreasureOwnerHeader)});
+  QStringList labels;
+  for (const std::string& header : headers) labels << QString::fromStdString(header);
+  m_treasureList->setHeaderLabels(labels);
   m_treasureList->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   m_treasureList->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
   m_treasureList->setColumnWidth(0, 90);
@@ -50,14 +51,13 @@ void TreasureCatalogDialog::setRows(const std::vector<TreasureRow>& rows) {
   m_treasureList->addTopLevelItems(items);
 }
 
-int runTreasureCatalog(const std::string& path) {
-  TreasureCatalogDialog catalog;
-  std::vector<TreasureRow> rows;
-  if (LoadTreasureRows(path, rows))
-    catalog.setRows(rows);
+int runTreasureCatalog(const TreasureCatalog& catalog) {
+  TreasureCatalogDialog dialog;
+  if (catalog.result.ok())
+    dialog.setRows(catalog.rows, catalog.headers);
   else
-    showMessage(fromUtf8(msg::kCannotReadData));
-  return catalog.exec();
+    showMessage(QString::fromStdString(catalog.result.message));
+  return dialog.exec();
 }
 
 }  // namespace velo::ui

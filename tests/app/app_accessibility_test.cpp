@@ -86,7 +86,7 @@ private slots:
     LoadedWindow window({.saves = {{1, OneOfficer()}}, .show = WindowSetup::Show::Exposed, .farewell = false,
                          .openSlot = 1});
     QVERIFY(window.Ready());
-    OfficerTableView* view = window.frame.view();
+    OfficerTableView* view = velo::test::ListOf(window.frame);
     QCOMPARE(view->model()->headerData(column, Qt::Horizontal).toString(), shown);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     QVERIFY(table != nullptr && table->tableInterface() != nullptr);
@@ -108,7 +108,7 @@ private slots:
     LoadedWindow window({.saves = {{1, OneOfficer()}}, .show = WindowSetup::Show::Exposed, .farewell = false,
                          .openSlot = 1});
     QVERIFY(window.Ready());
-    OfficerTableView* view = window.frame.view();
+    OfficerTableView* view = velo::test::ListOf(window.frame);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     QVERIFY(table != nullptr && table->tableInterface() != nullptr);
     const int column = COLUMN_CUR_ABILITY + 1;
@@ -130,7 +130,7 @@ private slots:
     const QList<QToolButton*> clear = frame.filterField()->findChildren<QToolButton*>();
     QVERIFY(!clear.isEmpty());
     for (QToolButton* button : clear) QCOMPARE(Name(button), U("거르기 지우기"));
-    auto* more = frame.toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    auto* more = velo::test::ToolBarOf(frame)->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(more != nullptr);
     QVERIFY(!Name(more).isEmpty());
   }

@@ -91,10 +91,10 @@ private slots:
     ReplaceByRename(window.folder, 1, newer);
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
 
-    QCOMPARE(frame.model()->rowCount(), test.rowsAfter);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), test.rowsAfter);
     QCOMPARE(TintedRecords(frame), test.tinted);
     if (!test.tinted.isEmpty()) {
-      const QModelIndex cell = frame.model()->index(ShownRowOf(frame, test.tinted.first()), COLUMN_PLACE);
+      const QModelIndex cell = velo::test::ModelOf(frame)->index(ShownRowOf(frame, test.tinted.first()), COLUMN_PLACE);
       QCOMPARE(cell.data(Qt::ToolTipRole).toString(), U(test.tip));
       QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), U(test.tip));
     }
@@ -128,7 +128,7 @@ private slots:
     QCOMPARE(DialogRows(frame), QStringList{U("이동 조운")});
 
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
     QCOMPARE(TintedRecords(frame), QList<int>());
     QCOMPARE(DialogRows(frame), QStringList());
 

@@ -69,7 +69,7 @@ SaveBuilder CompanySave() {
 }
 
 QStringList ShownNames(const MainWindow& frame) {
-  const QAbstractItemModel* model = frame.view()->model();
+  const QAbstractItemModel* model = velo::test::ListOf(frame)->model();
   QStringList names;
   for (int r = 0; r < model->rowCount(); ++r) names << model->index(r, COLUMN_NAME).data().toString();
   return names;
@@ -333,7 +333,7 @@ private slots:
     MainWindow& frame = window.frame;
     frame.saveWatcher()->setSettleTime(100);
     QVERIFY(frame.saveWatcher()->isWatching());
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     ClickHeader(view, COLUMN_MAX_ABILITY + 1);  // 최고무력, highest first
     ClickHeader(view, COLUMN_PLACE);            // then by place
     const int row = 300;
@@ -389,11 +389,11 @@ private slots:
     QVERIFY(WaitPastSettle(window.folder, 1, frame.saveWatcher()->settleTime(),
                            [&] { ReplaceByRename(window.folder, 1, changed); }));
     QCoreApplication::processEvents();
-    QCOMPARE(frame.view()->model()->rowCount(), 5);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
     // F5 reads it by hand, as Ctrl+R does.
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
-    QCOMPARE(frame.view()->model()->rowCount(), 4);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 4);
   }
 
   void otherSlotsAndFailedOpensDoNotReload() {
@@ -405,7 +405,7 @@ private slots:
     // Following the newest save opens another slot's save by itself (see the
     // follow test); turned off, only the slot shown is read again.
     frame.setFollowNewest(false);
-    QSignalSpy reloads(frame.view()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy reloads(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
     QVERIFY(WaitPastSettle(window.folder, 2, frame.saveWatcher()->settleTime(),
                            [&] { ReplaceByRename(window.folder, 2, velo::test::SlotSave(5)); }));
     QCoreApplication::processEvents();
@@ -437,14 +437,14 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
-    QTest::keyClick(frame.view(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.filterField()));
     frame.filterField()->insert(filter);  // as an input method commits it
     QCOMPARE(ShownNames(frame), shown);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), QStringLiteral("%1 / 5명").arg(shown.size()));
     // Escape clears the line and every officer shows again.
     QTest::keyClick(frame.filterField(), Qt::Key_Escape);
-    QCOMPARE(frame.view()->model()->rowCount(), 5);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
   }
 
@@ -456,7 +456,7 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     frame.filterField()->setText(U("최고무력>=90"));
-    ClickHeader(frame.view(), COLUMN_MAX_ABILITY + 1);
+    ClickHeader(velo::test::ListOf(frame), COLUMN_MAX_ABILITY + 1);
     OfficerList expected = CoreList("Saveda01.s6");
     expected.clickColumn(COLUMN_MAX_ABILITY + 1);
     const std::vector<int> passing = OfficerFilter("최고무력>=90").matchingRows(expected.rows());
@@ -474,12 +474,12 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     frame.filterField()->setText(U("힘>=90"));
-    QCOMPARE(frame.view()->model()->rowCount(), 5);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
     QCOMPARE(frame.statusBar()->currentMessage(), U("'힘>=90': 모르는 항목입니다"));
     QVERIFY(frame.filterField()->toolTip().startsWith(U("'힘>=90': 모르는 항목입니다")));
     frame.filterField()->setText(U("양양"));
     QCOMPARE(frame.statusBar()->currentMessage(), QString());
-    QCOMPARE(frame.view()->model()->rowCount(), 2);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 2);
     QVERIFY(frame.filterField()->toolTip().contains(U("최고무력>=90")));
   }
 
@@ -490,27 +490,27 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QTest::keyClick(frame.view(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F, Qt::ControlModifier);
     frame.filterField()->insert(U("신야,양평"));
     QTest::keyClick(frame.filterField(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.view()));
-    QVERIFY(frame.view()->currentIndex().isValid());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(velo::test::ListOf(frame)));
+    QVERIFY(velo::test::ListOf(frame)->currentIndex().isValid());
     QList<OfficerCard> cards;
     {
       WindowDriver driver([&](QWidget* w) {
         if (auto* card = qobject_cast<ui::OfficerCardDialog*>(w)) cards << card->card();
         velo::test::CloseModal(w);
       });
-      QTest::keyClick(frame.view(), Qt::Key_Down);
-      QTest::keyClick(frame.view(), Qt::Key_Return);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key_Down);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key_Return);
     }
     QCOMPARE(cards.size(), 1);
     QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("장비(익덕)"));  // the second row shown
     QVERIFY(Activate(&frame));  // the offscreen platform does not hand it back after a modal
-    frame.view()->setFocus();
-    QTest::keyClick(frame.view(), Qt::Key_Escape);
+    velo::test::ListOf(frame)->setFocus();
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_Escape);
     QVERIFY(frame.filterField()->text().isEmpty());
-    QCOMPARE(frame.view()->model()->rowCount(), 5);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
   }
 
   // The filter line is reached with Ctrl+F even when the toolbar is hidden.
@@ -519,9 +519,9 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     QVERIFY(frame.runCommand(Command::ToggleToolBar));
-    QVERIFY(frame.toolBar()->isHidden());
+    QVERIFY(velo::test::ToolBarOf(frame)->isHidden());
     QTest::keyClick(&frame, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(!frame.toolBar()->isHidden());
+    QVERIFY(!velo::test::ToolBarOf(frame)->isHidden());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.filterField()));
     QVERIFY(!frame.filterField()->accessibleName().isEmpty());
   }
@@ -533,14 +533,14 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QCOMPARE(frame.view()->currentIndex().row(), 0);
+    QCOMPARE(velo::test::ListOf(frame)->currentIndex().row(), 0);
     QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {
       if (auto* card = qobject_cast<ui::OfficerCardDialog*>(w)) cards << card->card();
       velo::test::CloseModal(w);
     });
-    frame.view()->setFocus();
-    QTest::keyClick(frame.view(), Qt::Key_Return);
+    velo::test::ListOf(frame)->setFocus();
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_Return);
     QCOMPARE(cards.size(), 1);
     QCOMPARE(ui::fromCp949(cards[0].nameTitle), U("조운(자룡)"));
   }
@@ -550,7 +550,7 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, CellCenter(view, 1));          // 관우
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, CellCenter(view, 3));     // 장비
     QCOMPARE(view->selectedRows(), (QList<int>{1, 3}));
@@ -566,7 +566,7 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     frame.filterField()->setText(U("양양,양평"));  // 조운, 제갈량, 장비
     view->setFocus();
     view->selectOnly(0);
@@ -593,8 +593,8 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
-    QMenu* menu = frame.rowMenu();
+    OfficerTableView* view = velo::test::ListOf(frame);
+    auto* menu = frame.findChild<QMenu*>(QStringLiteral("RowMenu"));
     QCOMPARE(menu->actions(), (QList<QAction*>{frame.action(Command::OpenCard), frame.action(Command::CopyRows),
                                                frame.action(Command::ToggleWatch)}));
     const QPoint at = CellCenter(view, 2);
@@ -650,7 +650,7 @@ private slots:
 
     // Filtered and sorted: the rows shown, in the order shown.
     frame.filterField()->setText(U("양양"));
-    ClickHeader(frame.view(), COLUMN_NAME);
+    ClickHeader(velo::test::ListOf(frame), COLUMN_NAME);
     const QString some = window.folder.FilePath(U("양양.out"));
     QVERIFY(frame.exportShownRows(some, MainWindow::ExportFormat(format)));
     const QByteArray part = ReadFile(some);
@@ -736,7 +736,7 @@ private slots:
     next.applyRememberedSettings();
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
-    QVERIFY(next.toolBar()->isHidden());
+    QVERIFY(velo::test::ToolBarOf(next)->isHidden());
     QVERIFY(next.statusBar()->isHidden());
     QVERIFY(!next.autoReload());
     QVERIFY(!next.action(Command::ToggleToolBar)->isChecked());
@@ -779,7 +779,7 @@ private slots:
     LoadedWindow window({.saves = {{1, CompanySave()}}, .show = WindowSetup::Show::Active, .farewell = false,
                          .openSlot = 1});
     QVERIFY(window.Ready());
-    OfficerTableView* view = window.frame.view();
+    OfficerTableView* view = velo::test::ListOf(window.frame);
     view->horizontalHeader()->resizeSection(COLUMN_CUR_AVERAGE, 14);
     const QPoint at = CellCenter(view, 0, COLUMN_CUR_AVERAGE);
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
@@ -797,7 +797,7 @@ private slots:
     LoadedWindow window({.show = WindowSetup::Show::Active, .farewell = false});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QMenu* file = frame.menu(0);
+    QMenu* file = velo::test::MenuOf(frame, 0);
     file->popup(frame.mapToGlobal(QPoint(0, 0)));
     QTRY_VERIFY(file->isVisible());
     QAction* reload = frame.action(Command::Reload);
@@ -833,7 +833,7 @@ private slots:
     QVERIFY(!about->text().contains(QLatin1Char('\t')));
     // Every other menu item with a key names it after a tab in its label.
     for (int p = 0; p < MENU_POPUP_COUNT; ++p) {
-      for (QAction* item : frame.menu(p)->actions()) {
+      for (QAction* item : velo::test::MenuOf(frame, p)->actions()) {
         if (!item->shortcut().isEmpty()) QVERIFY2(item->text().contains(QLatin1Char('\t')), qPrintable(item->text()));
       }
     }
@@ -852,13 +852,13 @@ private slots:
     LoadedWindow window({.saves = {{1, CompanySave()}}, .show = WindowSetup::Show::Exposed, .farewell = false,
                          .openSlot = 1});
     QVERIFY(window.Ready());
-    OfficerTableView* view = window.frame.view();
+    OfficerTableView* view = velo::test::ListOf(window.frame);
     const QPoint at = CellCenter(view, 1, 5);
     WindowDriver driver([](QWidget* w) { velo::test::CloseModal(w); });
     QTest::mouseClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::mouseDClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::qWait(50);
-    window.frame.rowMenu()->hide();
+    window.frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     QCOMPARE(driver.Handled(), cards);
   }
 

@@ -55,22 +55,22 @@ private slots:
         QCOMPARE(frame.openDocumentFile(window.folder.FilePath(QStringLiteral("notes.txt"))), LOAD_NOT_A_SAVE);
       }
     }
-    EmptyListHint* hint = frame.emptyListHint();
+    auto* hint = frame.findChild<EmptyListHint*>(QStringLiteral("EmptyListHint"));
     QCOMPARE(hint->isVisible(), shown);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U(count.toUtf8().constData()));
-    QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
+    QCOMPARE(velo::test::IdleLabelOf(frame)->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
     if (!shown) {
-      QCOMPARE(frame.view()->accessibleDescription(), QString());
+      QCOMPARE(velo::test::ListOf(frame)->accessibleDescription(), QString());
       return;
     }
-    QCOMPARE(frame.view()->model()->rowCount(), 0);  // a note, not a row
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);  // a note, not a row
     const QString text = hint->text();
     QVERIFY2(text.startsWith(U("세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(window.folder.Path())), qPrintable(text));
     QCOMPARE(text.contains(U("세이브화일(Saveda01.s6 … Saveda10.s6)이 없습니다")), !slotFile);
-    QCOMPARE(frame.view()->accessibleDescription(), text);
+    QCOMPARE(velo::test::ListOf(frame)->accessibleDescription(), text);
     // Centred over the list's empty area.
-    const QRect area = frame.view()->viewport()->rect();
+    const QRect area = velo::test::ListOf(frame)->viewport()->rect();
     const QRect label = hint->findChild<QLabel*>(QStringLiteral("EmptyListText"))->geometry();
     QVERIFY(hint->geometry() == area);
     QVERIFY(qAbs(label.center().y() - area.center().y()) < area.height() / 4);
@@ -95,11 +95,11 @@ private slots:
         }
         if (auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w)) chooser->slotButton(2)->click();
       });
-      window.frame.emptyListHint()->folderButton()->click();
+      window.frame.findChild<QPushButton*>(QStringLiteral("EmptyListFolderButton"))->click();
     }
     QCOMPARE(seen, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("SlotChooserDialog")}));
     QVERIFY(window.frame.isSaveLoaded());
-    QVERIFY(!window.frame.emptyListHint()->isVisible());
+    QVERIFY(!window.frame.findChild<EmptyListHint*>(QStringLiteral("EmptyListHint"))->isVisible());
   }
 
 private:

@@ -99,7 +99,7 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, kArrivalMs);
     const QString name = QStringLiteral("Saveda%1").arg(slot, 2, 10, QLatin1Char('0'));
     QVERIFY2(frame.windowTitle().startsWith(name + QLatin1Char('(')), qPrintable(frame.windowTitle()));
-    QVERIFY(!frame.isShownSaveIncomplete());
+    QVERIFY(!frame.windowTitle().endsWith(U(" [불완전]")));
     const QString message = frame.statusBar()->currentMessage();
     QCOMPARE(message, name + U("에 새로 저장된 화일을 엽니다 — 발견 1명, 이동 1명"));
     QCOMPARE(TintedRecords(frame), QList<int>{2});

@@ -178,18 +178,18 @@ private slots:
                          .farewell = false, .openSlot = 3});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->setFocus();
     view->selectOnly(2);
     QTest::keyClick(view, Qt::Key_F10, Qt::KeyboardModifiers(modifiers));
     if (opens) {
-      QTRY_VERIFY(frame.rowMenu()->isVisible());
+      QTRY_VERIFY(frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->isVisible());
       const QPoint row = view->viewport()->mapToGlobal(view->visualRect(view->currentIndex()).center());
-      QVERIFY(frame.rowMenu()->geometry().contains(row) || frame.rowMenu()->pos() == row);
-      frame.rowMenu()->hide();
+      QVERIFY(frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->geometry().contains(row) || frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->pos() == row);
+      frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     } else {
       QTest::qWait(30);
-      QVERIFY(!frame.rowMenu()->isVisible());
+      QVERIFY(!frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->isVisible());
     }
   }
 
@@ -220,7 +220,7 @@ private slots:
     line->setText(text);
     line->setCursorPosition(std::min<int>(2, text.size()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QWidget* target = inLine ? static_cast<QWidget*>(line) : frame.view();
+    QWidget* target = inLine ? static_cast<QWidget*>(line) : velo::test::ListOf(frame);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     if (inLine && key == Qt::Key_X && !text.isEmpty()) line->setSelection(0, 2);
@@ -235,7 +235,7 @@ private slots:
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     const bool closes = !inLine && key == Qt::Key_X;
-    QCOMPARE(frame.exitSequenceDone(), closes);
+    QCOMPARE(frame.isHidden(), closes);  // the exit sequence hides the window first
     if (!inLine || text.isEmpty()) return;
     if (key == Qt::Key_A) {
       QCOMPARE(line->selectedText(), U("양양,신야"));

@@ -15,6 +15,7 @@
 #include "treasure_catalog_dialog.h"
 #include "selection_sort.h"
 #include "officer_list.h"
+#include "officer_filter.h"
 #include "officer_card.h"
 #include "officer_search.h"
 #include "officer_list.h"
@@ -30,6 +31,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace velo;
 using namespace velo::app;
@@ -121,41 +124,41 @@ private slots:
     LoadedWindow window({.saves = {{7, RichSave()}, {2, velo::test::SlotSave(2)}}});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(frame.view()->model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
-    const ColumnWidths widths = frame.view()->columnWidths();
+    QSignalSpy resets(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(velo::test::ListOf(frame)->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(velo::test::ListOf(frame)->model(), &QAbstractItemModel::dataChanged);
+    const ColumnWidths widths = velo::test::ListOf(frame)->columnWidths();
 
     QVERIFY(OpenSlot(frame, 7));
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), U("Saveda07(205년 3월) - Velo 장수탐색기"));
     const TextStore core = CoreRows("Saveda07.s6");
     QCOMPARE(core.RowCount(), 5);
-    CompareRows(frame.view()->model(), core);
-    QCOMPARE(frame.view()->model()->index(0, 0).data().toString(), U("가나"));
-    QCOMPARE(frame.view()->model()->index(1, 23).data().toString(), U("신동"));
-    QCOMPARE(frame.view()->model()->index(4, 1).data().toString(), U("끝"));
-    QCOMPARE(frame.view()->model()->index(0, 4).data().toInt(), 1);  // born in the game year
+    CompareRows(velo::test::ListOf(frame)->model(), core);
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(0, 0).data().toString(), U("가나"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(1, 23).data().toString(), U("신동"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(4, 1).data().toString(), U("끝"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->index(0, 4).data().toInt(), 1);  // born in the game year
     // One model reset per load, no per-cell signals; the widths survive it.
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(frame.view()->columnWidths(), widths);
+    QCOMPARE(velo::test::ListOf(frame)->columnWidths(), widths);
 
     const OfficerList& list = frame.officerList();
-    QCOMPARE(list.path(), std::string("Saveda07.s6"));
+    QCOMPARE(list.path(), frame.inGameFolder("Saveda07.s6"));
     QCOMPARE(list.slot(), 7);
     QCOMPARE(list.year(), 205);
     QCOMPARE(list.rowCount(), 5);
 
     // Every cell is centred and none can be edited.
-    const QModelIndex cell = frame.view()->model()->index(2, 3);
+    const QModelIndex cell = velo::test::ListOf(frame)->model()->index(2, 3);
     QCOMPARE(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
     QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
 
     // Another slot replaces the rows.
     QVERIFY(OpenSlot(frame, 2));
-    CompareRows(frame.view()->model(), CoreRows("Saveda02.s6"));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda02.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
   }
 
@@ -168,7 +171,7 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame.view()->model()->rowCount(), 1);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 1);
   }
 
   void failedOpenKeepsRows_data() {
@@ -194,32 +197,32 @@ private slots:
         if (how == "folder") QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("Saveda03.s6")));
         chooser->slotButton(3)->click();
       });
-      QTest::keyClick(frame.view(), Qt::Key_O, Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key_O, Qt::ControlModifier);
       QCOMPARE(driver.Handled(), 1);
     }
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
     QCOMPARE(frame.isSaveLoaded(), false);
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
 
     folder.WriteSlot(4, velo::test::SlotSave(4));  // Next would find this one
     for (Command id : {Command::OpenPrevious, Command::Reload, Command::OpenNext, Command::ShowSearch, Command::ShowTreasures,
                        Command::ShowSearchFromMenu, Command::ShowTreasuresFromMenu}) {
       QVERIFY(!frame.action(Command(id))->isEnabled());
       QVERIFY(!frame.runCommand(Command(id)));
-      if (QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command(id)))) QVERIFY(!button->isEnabled());
+      if (QWidget* button = velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id)))) QVERIFY(!button->isEnabled());
     }
     QVERIFY(Activate(&frame));
     WindowDriver driver(velo::test::CloseModal);
     for (Qt::Key key : {Qt::Key_S, Qt::Key_I, Qt::Key_N, Qt::Key_P, Qt::Key_R}) {
-      QTest::keyClick(frame.view(), key, Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
     }
     for (Command id : {Command::OpenNext, Command::ShowSearch}) {
-      QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
+      QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
     }
     QTest::qWait(30);
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   // A name that is not a slot file name: the message, and only the
@@ -242,10 +245,10 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(text, U("Velo의 세이브화일이 아닙니다."));
     QCOMPARE(caption, U("Velo 장수 탐색기"));
-    QCOMPARE(frame.officerList().path(), std::string("other.s6"));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder("other.s6"));
     QCOMPARE(frame.officerList().slot(), 1);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    CompareRows(frame.view()->model(), CoreRows("Saveda01.s6"));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda01.s6"));
   }
 
   // ------------------------------------------------------------ Next, Prev, Reload
@@ -277,16 +280,16 @@ private slots:
     frame.show();
     QVERIFY(Activate(&frame));
     QVERIFY(OpenSlot(frame, start));
-    ClickHeader(frame.view(), 0);
-    ClickHeader(frame.view(), 0);  // sorted away from record order
+    ClickHeader(velo::test::ListOf(frame), 0);
+    ClickHeader(velo::test::ListOf(frame), 0);  // sorted away from record order
 
-    QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
     QCOMPARE(frame.officerList().slot(), expected);
-    QCOMPARE(frame.officerList().path(), SlotFileName(expected));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder(SlotFileName(expected)));
     QCOMPARE(frame.officerList().ascendingNext(0), true);
     QCOMPARE(frame.isSaveLoaded(), true);
-    CompareRows(frame.view()->model(), CoreRows(SlotFileName(expected)));
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows(SlotFileName(expected)));
   }
 
   // A pass in which no slot loads leaves everything as it was, the document
@@ -309,10 +312,10 @@ private slots:
     QVERIFY(frame.runCommand(Command(id)));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.officerList().slot(), 4);
-    QCOMPARE(frame.officerList().path(), std::string("Saveda04.s6"));
+    QCOMPARE(frame.officerList().path(), frame.inGameFolder("Saveda04.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
     QCOMPARE(frame.isSaveLoaded(), true);
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   void reload() {
@@ -320,19 +323,19 @@ private slots:
     QVERIFY(window.Ready());
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
-    ClickHeader(frame.view(), 8);
+    ClickHeader(velo::test::ListOf(frame), 8);
     QCOMPARE(frame.officerList().ascendingNext(8), true);
 
     SaveBuilder changed = velo::test::SlotSave(6);
     changed.DateText("299년12월");
     changed.Officer(640).Name("새", "얼굴").Status(2).Cur({1, 2, 3, 4, 5});
     folder.WriteSlot(6, changed);
-    QTest::keyClick(frame.view(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
     QCOMPARE(frame.officerList().ascendingNext(8), false);  // reset by the load
     QCOMPARE(frame.officerList().year(), 299);
-    CompareRows(frame.view()->model(), CoreRows("Saveda06.s6"));
-    QCOMPARE(frame.view()->model()->rowCount(), 7);
+    CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda06.s6"));
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 7);
 
     // The file gone: nothing visible happens.
     const TextStore before = frame.officerList().rows();
@@ -341,7 +344,7 @@ private slots:
     QVERIFY(frame.runCommand(Command::Reload));
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
-    CompareRows(frame.view()->model(), before);
+    CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
   // ------------------------------------------------------------ header clicks
@@ -364,28 +367,30 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     const TextStore recordOrder = expectedList.rows();
-    QSignalSpy changes(frame.view()->model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy resets(frame.view()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(velo::test::ListOf(frame)->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(velo::test::ListOf(frame)->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
 
-    ClickHeader(frame.view(), column);
+    ClickHeader(velo::test::ListOf(frame), column);
     expectedList.clickColumn(column);
-    CompareRows(frame.view()->model(), expectedList.rows());
+    CompareRows(velo::test::ListOf(frame)->model(), expectedList.rows());
     if (firstAfterOne >= 0) {
-      QCOMPARE(velo::test::ModelRow(frame.view()->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
+      QCOMPARE(velo::test::ModelRow(velo::test::ListOf(frame)->model(), 0), velo::test::DecodedRow(recordOrder, firstAfterOne));
     }
-    const QStringList firstRowAfterOne = velo::test::ModelRow(frame.view()->model(), 0);
+    const QStringList firstRowAfterOne = velo::test::ModelRow(velo::test::ListOf(frame)->model(), 0);
 
-    ClickHeader(frame.view(), column);
+    ClickHeader(velo::test::ListOf(frame), column);
     expectedList.clickColumn(column);
-    CompareRows(frame.view()->model(), expectedList.rows());
-    const int n = frame.view()->model()->rowCount();
-    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(frame.view()->model(), n - 1), firstRowAfterOne);
+    CompareRows(velo::test::ListOf(frame)->model(), expectedList.rows());
+    const int n = velo::test::ListOf(frame)->model()->rowCount();
+    if (firstAfterOne >= 0) QCOMPARE(velo::test::ModelRow(velo::test::ListOf(frame)->model(), n - 1), firstRowAfterOne);
 
-    QCOMPARE(changes.count(), 2);  // one whole-table change per click
+    QCOMPARE(layouts.count(), 2);  // one change of layout per click, the rows moved whole
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(resets.count(), 0);
     QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
     // The header shows the column and the direction of the last sort.
-    const QHeaderView* header = frame.view()->horizontalHeader();
+    const QHeaderView* header = velo::test::ListOf(frame)->horizontalHeader();
     QVERIFY(header->isSortIndicatorShown());
     QCOMPARE(header->sortIndicatorSection(), column);
     QCOMPARE(header->sortIndicatorOrder(),
@@ -398,14 +403,14 @@ private slots:
     LoadedWindow window({.saves = {{1, RichSave()}, {2, velo::test::SlotSave(2)}}, .farewell = false});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    QAbstractItemModelTester tester(frame.view()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(velo::test::ListOf(frame)->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(OpenSlot(frame, 1));
     for (int column : {0, 8, 8, 23}) frame.clickColumn(column);
     QVERIFY(frame.runCommand(Command::Reload));
     QVERIFY(OpenSlot(frame, 2));
     QCOMPARE(frame.loadSave("missing.s6"), LOAD_CANNOT_OPEN);
     QVERIFY(frame.runCommand(Command::OpenPrevious));
-    QCOMPARE(frame.view()->model()->rowCount(), frame.officerList().rowCount());
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), frame.officerList().rowCount());
   }
 
   void headerClickOnEmptyListFlipsOnly() {
@@ -413,9 +418,99 @@ private slots:
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QCOMPARE(frame.officerList().ascendingNext(3), false);
-    ClickHeader(frame.view(), 3);
+    ClickHeader(velo::test::ListOf(frame), 3);
     QCOMPARE(frame.officerList().ascendingNext(3), true);
-    QCOMPARE(frame.view()->model()->rowCount(), 0);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
+  }
+
+  // A header click moves the rows, not the player's choice: the selected
+  // officers stay selected and the current officer current, whatever the
+  // order, also while the filter hides some of them. Rows are told apart by
+  // all their cells, as a person sees them.
+  void sortKeepsSelectionAndCurrent_data() {
+    QTest::addColumn<QList<int>>("selected");  // rows in record order
+    QTest::addColumn<int>("current");          // a row in record order
+    QTest::addColumn<QString>("filter");       // typed after selecting
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<bool>("currentHidden");  // by the filter
+    QTest::newRow("three rows, one sort") << QList<int>{3, 10, 250} << 10 << QString() << QList<int>{COLUMN_NAME}
+                                          << false;
+    QTest::newRow("current not selected") << QList<int>{0, 5} << 7 << QString() << QList<int>{8, 8} << false;
+    QTest::newRow("far apart, three sorts") << QList<int>{1, 300, 301, 600} << 600 << QString()
+                                            << QList<int>{23, COLUMN_PLACE, COLUMN_NAME} << false;
+    QTest::newRow("every row") << QList<int>{-1} << 42 << QString() << QList<int>{COLUMN_MAX_ABILITY + 1} << false;
+    QTest::newRow("filter hides some") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 6 << QStringLiteral("무력>=50")
+                                       << QList<int>{COLUMN_MAX_ABILITY + 1, COLUMN_NAME} << false;
+    QTest::newRow("filter hides the current") << QList<int>{20, 21, 22, 23} << 30 << QStringLiteral("무력<50")
+                                              << QList<int>{COLUMN_PLACE} << true;
+  }
+
+  void sortKeepsSelectionAndCurrent() {
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, currentHidden);
+    LoadedWindow window({.saves = {{1, velo::test::FullSave(3)}}, .show = WindowSetup::Show::Exposed,
+                         .farewell = false, .openSlot = 1});
+    QVERIFY(window.Ready());
+    auto* view = window.frame.findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
+    QVERIFY(view != nullptr);
+    const QAbstractItemModel* model = view->model();
+    QItemSelectionModel* selection = view->selectionModel();
+    if (selected == QList<int>{-1}) {
+      view->selectAll();
+    } else {
+      QItemSelection rows;
+      for (const int row : selected) rows.select(model->index(row, 0), model->index(row, COLUMN_COUNT - 1));
+      selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    }
+    selection->setCurrentIndex(model->index(current, 3), QItemSelectionModel::NoUpdate);
+    const QStringList currentRow = velo::test::ModelRow(model, current);
+    const bool currentSelected = selection->isRowSelected(current);
+    const int selectedBefore = int(view->selectedRows().size());
+    if (!filter.isEmpty()) {
+      auto* field = window.frame.findChild<QLineEdit*>(QStringLiteral("filterField"));
+      QVERIFY(field != nullptr);
+      field->setText(filter);
+      QVERIFY(model->rowCount() < window.frame.officerList().rowCount());
+      QVERIFY2(view->selectedRows().size() < selectedBefore, "the filter hides some of the selected rows");
+      QVERIFY(!view->selectedRows().isEmpty());
+    }
+    const auto rowsSelected = [&] {
+      QList<QStringList> rows;
+      for (const int row : view->selectedRows()) rows << velo::test::ModelRow(model, row);
+      std::sort(rows.begin(), rows.end());
+      return rows;
+    };
+    const QList<QStringList> before = rowsSelected();
+    const bool currentShown = view->currentIndex().isValid() &&
+                              velo::test::ModelRow(model, view->currentIndex().row()) == currentRow;
+    QCOMPARE(currentShown, !currentHidden);
+
+    for (const int column : clicks) ClickHeader(view, column);
+
+    QCOMPARE(rowsSelected(), before);
+    if (currentShown) {
+      const QModelIndex now = view->currentIndex();
+      QVERIFY(now.isValid());
+      QCOMPARE(velo::test::ModelRow(model, now.row()), currentRow);
+      QCOMPARE(now.column(), 3);
+      QCOMPARE(selection->isRowSelected(now.row()), currentSelected);
+    }
+    // The rows are sorted, not merely left where they were.
+    OfficerList expected = CoreList("Saveda01.s6");
+    for (const int column : clicks) expected.clickColumn(column);
+    const std::vector<int> shown = [&] {
+      std::vector<int> rows;
+      for (int r = 0; r < expected.rowCount(); ++r) rows.push_back(r);
+      if (filter.isEmpty()) return rows;
+      return OfficerFilter(filter.toStdString()).matchingRows(expected.rows());
+    }();
+    QCOMPARE(model->rowCount(), int(shown.size()));
+    for (int r = 0; r < model->rowCount(); r += 37) {
+      QCOMPARE(velo::test::ModelRow(model, r), velo::test::DecodedRow(expected.rows(), shown[std::size_t(r)]));
+    }
   }
 
   // ------------------------------------------------------------ the card
@@ -437,11 +532,11 @@ private slots:
     MainWindow& frame = window.frame;
     OfficerList expectedList = CoreList("Saveda01.s6");
     if (sortColumn >= 0) {
-      ClickHeader(frame.view(), sortColumn);
+      ClickHeader(velo::test::ListOf(frame), sortColumn);
       expectedList.clickColumn(sortColumn);
     }
     const TextStore& expected = expectedList.rows();
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->scrollTo(view->model()->index(row, 0));
     const QPoint at = view->visualRect(view->model()->index(row, 5)).center();
 
@@ -462,7 +557,7 @@ private slots:
     LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Exposed});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     int shown = 0;
     {
       WindowDriver driver(velo::test::CloseModal);
@@ -495,7 +590,7 @@ private slots:
     LoadedWindow window({.saves = {{1, RichSave()}}, .show = WindowSetup::Show::Active, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(2, 3));
     QList<OfficerCard> cards;
@@ -595,18 +690,18 @@ private slots:
                                  : Command(id) == Command::ShowQuizFromMenu   ? Qt::Key_Q
                                                                              : Qt::Key_I;
         QTest::keyClick(&frame, Qt::Key_T, Qt::AltModifier);
-        QMenu* tools = frame.menu(2);
+        QMenu* tools = velo::test::MenuOf(frame, 2);
         QTRY_VERIFY(tools->isVisible());
         QTest::keyClick(tools, mnemonic);
         if (tools->isVisible()) QTest::keyClick(tools, Qt::Key_Escape);  // a grey item does not close it
         QTRY_VERIFY(!tools->isVisible());
       } else if (path == "toolbar") {
-        QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
+        QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
       } else {
         const Qt::Key key = Command(id) == Command::ShowSearch ? Qt::Key_S
                             : Command(id) == Command::ShowQuiz   ? Qt::Key_Q
                                                                  : Qt::Key_I;
-        QTest::keyClick(frame.view(), key, Qt::ControlModifier);
+        QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
       }
       QTest::qWait(30);
     }
@@ -634,7 +729,6 @@ private slots:
     });
     QVERIFY(frame.runCommand(Command::ShowSearchFromMenu));
     QCOMPARE(seen, (QStringList{"NameSearchDialog", "OfficerCardDialog"}));
-    QCOMPARE(frame.lastSearchName(), U("허무"));
     QCOMPARE(ui::fromCp949(cards.value(0).nameTitle), U("허무(일반)"));
   }
 
@@ -647,11 +741,11 @@ private slots:
       seen << velo::test::ClassName(w);
       velo::test::CloseModal(w);
     });
-    frame.menu(3)->actions().value(0)->trigger();
+    velo::test::MenuOf(frame, 3)->actions().value(0)->trigger();
     QVERIFY(Activate(&frame));
-    QTest::mouseClick(frame.toolBar()->widgetForAction(frame.action(Command::ShowAbout)), Qt::LeftButton);
+    QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command::ShowAbout)), Qt::LeftButton);
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(seen, (QStringList{"AboutDialog", "AboutDialog", "AboutDialog"}));
   }
 

@@ -73,8 +73,8 @@ private slots:
       QVERIFY(velo::test::OpenSlot(frame, 2));
     }
     QVERIFY(frame.isSaveLoaded());
-    QCOMPARE(frame.model()->rowCount(), rows);
-    QCOMPARE(frame.isShownSaveIncomplete(), !warning.isEmpty());
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), rows);
+    QCOMPARE(frame.windowTitle().endsWith(kMark), !warning.isEmpty());
     if (warning.isEmpty()) {
       QVERIFY(!frame.windowTitle().contains(kMark));
       QVERIFY(!frame.statusBar()->currentMessage().contains(U("완전하지")));
@@ -84,9 +84,9 @@ private slots:
       // A whole save read afterwards is a normal result again.
       QVERIFY(Activate(&frame));
       window.folder.WriteSlot(2, CutSave(0));
-      QTest::keyClick(frame.view(), Qt::Key_F5);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
       QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
-      QVERIFY(!frame.isShownSaveIncomplete());
+      QVERIFY(!frame.windowTitle().endsWith(kMark));
     }
   }
 
@@ -130,9 +130,9 @@ private slots:
       QVERIFY(frame.runCommand(Command::Open));
     }
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    QCOMPARE(frame.model()->rowCount(), 1);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 1);
 
     // The game writes the save shown: it is read again from its folder.
     QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
@@ -140,15 +140,15 @@ private slots:
     later.Officer(99).Name("위", "연").Status(2);
     ReplaceByRename(window.folder, 1, later);
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
-    QCOMPARE(frame.model()->rowCount(), 2);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
 
     // Open reads the new folder's slot.
     QVERIFY(velo::test::OpenSlot(frame, 1));
-    QCOMPARE(frame.model()->rowCount(), 3);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 3);
     QVERIFY(frame.windowTitle().startsWith(QStringLiteral("Saveda01(203")));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
-    QCOMPARE(frame.model()->rowCount(), 3);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 3);
   }
 
   // The game folder removed and made again (a reinstall, a sync tool) while
@@ -174,19 +174,19 @@ private slots:
     window.folder.WriteSlot(1, later);
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
     QVERIFY(!frame.saveWatcher()->isFolderMissing());
-    QCOMPARE(frame.model()->rowCount(), 2);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     QVERIFY(frame.statusBar()->currentMessage().startsWith(U("게임이 저장한 화일을 다시 읽었습니다 (")));
 
     // Reload by hand and Next read the folder made again.
     window.folder.WriteSlot(2, velo::test::SlotSave(2));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
-    QCOMPARE(frame.model()->rowCount(), 2);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QVERIFY(frame.runCommand(Command::OpenNext));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(2));
 
     // The width file goes where it belongs on exit.
-    frame.view()->horizontalHeader()->resizeSection(0, 77);
+    velo::test::ListOf(frame)->horizontalHeader()->resizeSection(0, 77);
     frame.close();
     QFile widths(QDir(game).filePath(QString::fromLatin1(WIDTH_FILE_NAME)));
     QVERIFY(widths.open(QIODevice::ReadOnly));

@@ -40,7 +40,7 @@ SaveBuilder FourInLuoyang() {
 // every marked row also says so in its tooltip and accessible texts.
 QList<int> MarkedRecords(const MainWindow& frame) {
   QList<int> records;
-  const OfficerListModel* model = frame.model();
+  const OfficerListModel* model = velo::test::ModelOf(frame);
   for (int r = 0; r < model->rowCount(); ++r) {
     const QModelIndex name = model->index(r, COLUMN_NAME);
     const bool marked = name.data(Qt::DecorationRole).canConvert<QIcon>();
@@ -54,13 +54,13 @@ QList<int> MarkedRecords(const MainWindow& frame) {
 }
 
 void SelectRecords(MainWindow& frame, const QList<int>& records) {
-  frame.view()->clearSelection();
+  velo::test::ListOf(frame)->clearSelection();
   for (const int record : records) {
     const int row = ShownRowOf(frame, record);
     QVERIFY(row >= 0);
-    frame.view()->selectionModel()->select(frame.model()->index(row, 0),
+    velo::test::ListOf(frame)->selectionModel()->select(velo::test::ModelOf(frame)->index(row, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    frame.view()->selectionModel()->setCurrentIndex(frame.model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    velo::test::ListOf(frame)->selectionModel()->setCurrentIndex(velo::test::ModelOf(frame)->index(row, 0), QItemSelectionModel::NoUpdate);
   }
 }
 
@@ -91,7 +91,7 @@ private slots:
     QVERIFY(rowMenu != nullptr);
     QAction* watch = WatchActionIn(rowMenu);
     QVERIFY(watch != nullptr);
-    QCOMPARE(WatchActionIn(frame.menu(2)), watch);
+    QCOMPARE(WatchActionIn(velo::test::MenuOf(frame, 2)), watch);
     QCOMPARE(watch->shortcut(), QKeySequence(Qt::Key_F8));
     QCOMPARE(watch->text(), U("관심 장수(&Watch)\tF8"));
 
@@ -101,11 +101,11 @@ private slots:
     QCOMPARE(frame.statusBar()->currentMessage(), U("관심 장수로 정했습니다 (1명)."));
     // F8 in the list: two rows, one of them watched already, become watched.
     SelectRecords(frame, {2, 4});
-    frame.view()->setFocus();
-    QTest::keyClick(frame.view(), Qt::Key_F8);
+    velo::test::ListOf(frame)->setFocus();
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F8);
     QCOMPARE(MarkedRecords(frame), (QList<int>{2, 4}));
     // Both watched: F8 takes both out.
-    QTest::keyClick(frame.view(), Qt::Key_F8);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F8);
     QCOMPARE(MarkedRecords(frame), QList<int>{});
     QCOMPARE(frame.statusBar()->currentMessage(), U("관심 장수에서 뺐습니다 (2명)."));
   }
@@ -128,20 +128,20 @@ private slots:
     frame.clickColumn(COLUMN_NAME);  // 가후 강유 마초 조운
     QCOMPARE(MarkedRecords(frame), (QList<int>{3, 1}));
     frame.filterField()->setText(QString::fromUtf8(kWatchWord));
-    QCOMPARE(frame.model()->rowCount(), 2);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QCOMPARE(MarkedRecords(frame), (QList<int>{3, 1}));
     // Watching another officer while the word filters shows him at once.
     frame.filterField()->setText(U("-@관심"));
-    QCOMPARE(frame.model()->rowCount(), 2);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     SelectRecords(frame, {4});
     QVERIFY(frame.runCommand(Command::ToggleWatch));
-    QCOMPARE(frame.model()->rowCount(), 1);
+    QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 1);
     frame.filterField()->setText(U("@관심 강"));
     QCOMPARE(MarkedRecords(frame), QList<int>{3});
     frame.filterField()->clear();
 
     QVERIFY(Activate(&frame));
-    QTest::keyClick(frame.view(), Qt::Key_F5);
+    QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
     QCOMPARE(MarkedRecords(frame), (QList<int>{1, 3, 4}));
 
     // The game saves: 마초 (not watched) and 강유 (watched) move; the summary
@@ -158,7 +158,7 @@ private slots:
     const QString message = frame.statusBar()->currentMessage();
     QVERIFY2(message.endsWith(U("관심 장수: 조운 발견, 강유 이동 · 발견 1명, 이동 2명")), qPrintable(message));
     QCOMPARE(MarkedRecords(frame), (QList<int>{3, 4}));
-    QCOMPARE(frame.model()->index(ShownRowOf(frame, 3), COLUMN_NAME).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(velo::test::ModelOf(frame)->index(ShownRowOf(frame, 3), COLUMN_NAME).data(Qt::ToolTipRole).toString(),
              U("관심 장수 · 소재: 낙양 → 장안"));
 
     QVERIFY(frame.runCommand(Command::OpenNext));
@@ -173,7 +173,7 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    const std::string folder = frame.watchMarks()->folder();
+    const std::string folder = QFile::encodeName(frame.gameFolder()).toStdString();
     QCOMPARE(QFileInfo(QFile::decodeName(QByteArray::fromStdString(folder))), QFileInfo(window.folder.Path()));
     SelectRecords(frame, {2});
     QVERIFY(frame.runCommand(Command::ToggleWatch));

@@ -89,44 +89,35 @@ private slots:
 
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
     QCOMPARE(frame.isSaveLoaded(), false);
-    QCOMPARE(frame.view()->model()->rowCount(), 0);
-    QCOMPARE(frame.idleLabel()->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
-    QVERIFY(frame.idleLabel()->isVisible());
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
+    QCOMPARE(velo::test::IdleLabelOf(frame)->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
     for (LockKey key : {LockKey::Caps, LockKey::Num, LockKey::Scroll}) {
-      QLabel* pane = frame.indicator(key);
+      QLabel* pane = velo::test::LockPaneOf(frame, key);
       QVERIFY(pane != nullptr);
       QVERIFY(pane->isVisible());
       // Lit only when the platform says the lock is on.
       QCOMPARE(pane->isEnabled(), LockKeyState(key).value_or(false));
     }
-    QCOMPARE(frame.indicator(LockKey::Caps)->text(), QStringLiteral("CAP"));
-    QCOMPARE(frame.indicator(LockKey::Num)->text(), QStringLiteral("NUM"));
-    QCOMPARE(frame.indicator(LockKey::Scroll)->text(), QStringLiteral("SCRL"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Caps)->text(), QStringLiteral("CAP"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Num)->text(), QStringLiteral("NUM"));
+    QCOMPARE(velo::test::LockPaneOf(frame, LockKey::Scroll)->text(), QStringLiteral("SCRL"));
 
     // A prompt covers the idle text while it shows; the idle text comes back.
     frame.statusBar()->showMessage(QStringLiteral("prompt"));
-    QVERIFY(!frame.idleLabel()->isVisible());
+    QVERIFY(!velo::test::IdleLabelOf(frame)->isVisible());
     frame.statusBar()->clearMessage();
-    QVERIFY(frame.idleLabel()->isVisible());
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
   }
 
+  // Every command of the table, with the rule the table gives it.
   void enablingFollowsLoadedFlag_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("needsSave");
-    QTest::newRow("Open") << int(Command::Open) << false;
-    QTest::newRow("Prev") << int(Command::OpenPrevious) << true;
-    QTest::newRow("Reload") << int(Command::Reload) << true;
-    QTest::newRow("Next") << int(Command::OpenNext) << true;
-    QTest::newRow("Exit") << int(Command::Exit) << false;
-    QTest::newRow("Toolbar") << int(Command::ToggleToolBar) << false;
-    QTest::newRow("Status bar") << int(Command::ToggleStatusBar) << false;
-    QTest::newRow("menu Search") << int(Command::ShowSearchFromMenu) << true;
-    QTest::newRow("menu Quiz") << int(Command::ShowQuizFromMenu) << false;
-    QTest::newRow("menu Item") << int(Command::ShowTreasuresFromMenu) << true;
-    QTest::newRow("About") << int(Command::ShowAbout) << false;
-    QTest::newRow("Search") << int(Command::ShowSearch) << true;
-    QTest::newRow("Quiz") << int(Command::ShowQuiz) << false;
-    QTest::newRow("Item") << int(Command::ShowTreasures) << true;
+    for (const CommandInfo& row : Commands) {
+      QTest::addRow("%d %s", int(row.command), qPrintable(ToolTipText(row))) << int(row.command)
+                                                                           << (row.enabling == Enabling::SaveLoaded);
+    }
   }
 
   // The loaded flag is changed only by Open; here it is driven through a
@@ -190,8 +181,8 @@ private slots:
     };
     for (int p = 0; p < 4; ++p) {
       QCOMPARE(popups[p]->text(), titles[p]);
-      QCOMPARE(popups[p]->menu(), frame.menu(p));
-      const QList<QAction*> actions = frame.menu(p)->actions();
+      QCOMPARE(popups[p]->menu(), velo::test::MenuOf(frame, p));
+      const QList<QAction*> actions = velo::test::MenuOf(frame, p)->actions();
       QCOMPARE(actions.size(), items[p].size());
       for (int k = 0; k < actions.size(); ++k) {
         if (ids[p][k] == kSeparator) {
@@ -206,7 +197,7 @@ private slots:
 
   void toolbarAsWritten() {
     MainWindow frame;
-    const QList<QAction*> actions = frame.toolBar()->actions();
+    const QList<QAction*> actions = velo::test::ToolBarOf(frame)->actions();
     constexpr int kSeparator = -1;
     const QList<int> ids{int(Command::Open),       kSeparator,           int(Command::OpenPrevious),
                          int(Command::Reload),     int(Command::OpenNext), kSeparator,
@@ -215,7 +206,7 @@ private slots:
     // After the buttons, a separator and the filter line.
     QCOMPARE(actions.size(), ids.size() + 2);
     QVERIFY(actions[ids.size()]->isSeparator());
-    QCOMPARE(frame.toolBar()->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
+    QCOMPARE(velo::test::ToolBarOf(frame)->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
     int buttons = 0;
     for (int k = 0; k < ids.size(); ++k) {
       if (ids[k] == kSeparator) {
@@ -225,7 +216,7 @@ private slots:
       ++buttons;
       QCOMPARE(actions[k], frame.action(Command(ids[k])));
       QVERIFY(!actions[k]->icon().isNull());
-      auto* button = qobject_cast<QToolButton*>(frame.toolBar()->widgetForAction(actions[k]));
+      auto* button = qobject_cast<QToolButton*>(velo::test::ToolBarOf(frame)->widgetForAction(actions[k]));
       QVERIFY(button != nullptr);
       // A screen reader names the button by its tooltip text.
       QCOMPARE(button->text(), ToolTipText(CommandRow(Command(ids[k]))));
@@ -268,44 +259,52 @@ private slots:
     MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* button = frame.toolBar()->widgetForAction(frame.action(Command::ShowQuiz));
+    QWidget* button = velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command::ShowQuiz));
     QStatusTipEvent tip(button->statusTip());
     QCoreApplication::sendEvent(button, &tip);
     QCOMPARE(frame.statusBar()->currentMessage(), U("장수의 등용시 질문에 대한 답을 알려줍니다."));
-    QVERIFY(!frame.idleLabel()->isVisible());
+    QVERIFY(!velo::test::IdleLabelOf(frame)->isVisible());
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
-    QVERIFY(frame.idleLabel()->isVisible());
+    QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
   }
 
-  void accelerators_data() {
+  // What the table's keys do: each key of a command, pressed in the list,
+  // runs the command once while it is enabled; before a save is loaded the
+  // commands that need one do nothing.
+  void eachKeyRunsItsCommand_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("key");
-    // About's menu item names no key, so the key is not on the action (a menu
-    // would show it); Ctrl+A still opens the box (aboutFromMenuToolbarAndKey).
-    QTest::newRow("About: bound beside the action") << int(Command::ShowAbout) << "";
-    QTest::newRow("Filter") << int(Command::FocusFilter) << "Ctrl+F";
-    QTest::newRow("Copy") << int(Command::CopyRows) << "Ctrl+C";
-    QTest::newRow("Item") << int(Command::ShowTreasures) << "Ctrl+I";
-    QTest::newRow("Next") << int(Command::OpenNext) << "Ctrl+N";
-    QTest::newRow("Open") << int(Command::Open) << "Ctrl+O";
-    QTest::newRow("Prev") << int(Command::OpenPrevious) << "Ctrl+P";
-    QTest::newRow("Quiz") << int(Command::ShowQuiz) << "Ctrl+Q";
-    QTest::newRow("Reload") << int(Command::Reload) << "Ctrl+R";
-    QTest::newRow("Search") << int(Command::ShowSearch) << "Ctrl+S";
-    QTest::newRow("Exit") << int(Command::Exit) << "Ctrl+X";
-    QTest::newRow("menu Search: none") << int(Command::ShowSearchFromMenu) << "";
-    QTest::newRow("menu Quiz: none") << int(Command::ShowQuizFromMenu) << "";
-    QTest::newRow("menu Item: none") << int(Command::ShowTreasuresFromMenu) << "";
-    QTest::newRow("Toolbar: none") << int(Command::ToggleToolBar) << "";
-    QTest::newRow("Status bar: none") << int(Command::ToggleStatusBar) << "";
+    QTest::addColumn<bool>("loaded");
+    for (const CommandInfo& row : Commands) {
+      if (row.accelerator == nullptr) continue;
+      for (const QString& key : QString::fromUtf8(row.accelerator).split(QLatin1Char(';'))) {
+        for (const bool loaded : {false, true}) {
+          QTest::addRow("%s %s", qPrintable(key.trimmed()), loaded ? "with a save" : "without a save")
+              << int(row.command) << key.trimmed() << loaded;
+        }
+      }
+    }
   }
 
-  void accelerators() {
+  void eachKeyRunsItsCommand() {
     QFETCH(int, id);
     QFETCH(QString, key);
-    MainWindow frame;
-    QCOMPARE(frame.action(Command(id))->shortcut(), QKeySequence(key));
+    QFETCH(bool, loaded);
+    LoadedWindow window({.saves = {{1, velo::test::SlotSave(1)}}, .show = WindowSetup::Show::Active,
+                         .farewell = false, .openSlot = loaded ? 1 : 0});
+    QVERIFY(window.Ready());
+    MainWindow& frame = window.frame;
+    QSignalSpy runs(frame.action(Command(id)), &QAction::triggered);
+    QSignalSpy others(frame.action(Command(id) == Command::Open ? Command::ShowAbout : Command::Open),
+                      &QAction::triggered);
+    {
+      WindowDriver driver(velo::test::CloseModal);
+      QTest::keySequence(velo::test::ListOf(frame), QKeySequence(key));
+    }
+    const bool enabled = loaded || CommandRow(Command(id)).enabling == Enabling::Always;
+    QCOMPARE(runs.count(), enabled ? 1 : 0);
+    QCOMPARE(others.count(), 0);
   }
 
   // F5 beside Ctrl+R; the menu item still names Ctrl+R only.
@@ -342,7 +341,7 @@ private slots:
         seen << velo::test::ClassName(w);
         velo::test::CloseModal(w);
       });
-      QTest::keyClick(frame.view(), Qt::Key(key), Qt::ControlModifier);
+      QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
       QTest::qWait(50);
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
@@ -361,7 +360,7 @@ private slots:
     MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QWidget* bar = Command(id) == Command::ToggleToolBar ? static_cast<QWidget*>(frame.toolBar()) : frame.statusBar();
+    QWidget* bar = Command(id) == Command::ToggleToolBar ? static_cast<QWidget*>(velo::test::ToolBarOf(frame)) : frame.statusBar();
     QAction* action = frame.action(Command(id));
     QVERIFY(action->isCheckable());
     QVERIFY(action->isChecked());
@@ -379,7 +378,7 @@ private slots:
   void columnsAsCreated() {
     FixtureFolder folder;
     MainWindow frame;
-    OfficerTableView* view = frame.view();
+    OfficerTableView* view = velo::test::ListOf(frame);
     QHeaderView* header = view->horizontalHeader();
     QCOMPARE(view->model()->columnCount(), 24);
     QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), U("성    명"));
@@ -433,8 +432,8 @@ private slots:
     file[3] = 0;  // a column of width 0 stays 0
     QVERIFY(WriteFile(folder.FilePath(QStringLiteral("FindVelo.Zel")), file));
     MainWindow frame;
-    QCOMPARE(WidthBytes(frame.view()->columnWidths()), file);
-    QCOMPARE(frame.view()->horizontalHeader()->sectionSize(3), 0);
+    QCOMPARE(WidthBytes(velo::test::ListOf(frame)->columnWidths()), file);
+    QCOMPARE(velo::test::ListOf(frame)->horizontalHeader()->sectionSize(3), 0);
   }
 
   // ------------------------------------------------------------ closing
@@ -459,8 +458,8 @@ private slots:
     auto frame = std::make_unique<MainWindow>();
     frame->show();
     QVERIFY(Activate(frame.get()));
-    frame->view()->horizontalHeader()->resizeSection(2, 91);
-    frame->view()->horizontalHeader()->resizeSection(5, 0);
+    velo::test::ListOf(*frame)->horizontalHeader()->resizeSection(2, 91);
+    velo::test::ListOf(*frame)->horizontalHeader()->resizeSection(5, 0);
     QSignalSpy closed(frame.get(), &MainWindow::closed);
 
     QByteArray fileWhileFarewell;
@@ -479,7 +478,7 @@ private slots:
       if (path == "exit") {
         QVERIFY(frame->runCommand(Command::Exit));
       } else if (path == "ctrl+x") {
-        QTest::keyClick(frame->view(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(velo::test::ListOf(*frame), Qt::Key_X, Qt::ControlModifier);
       } else if (path == "close box") {
         frame->windowHandle()->close();
       } else if (path == "menu") {
@@ -512,8 +511,8 @@ private slots:
     // The next start reads what this one wrote.
     QVERIFY(WriteFile(widthFile, fileWhileFarewell));
     MainWindow next;
-    QCOMPARE(next.view()->horizontalHeader()->sectionSize(2), 91);
-    QCOMPARE(next.view()->horizontalHeader()->sectionSize(5), 0);
+    QCOMPARE(velo::test::ListOf(next)->horizontalHeader()->sectionSize(2), 91);
+    QCOMPARE(velo::test::ListOf(next)->horizontalHeader()->sectionSize(5), 0);
   }
 
   void closeWithoutFarewell() {
@@ -532,7 +531,7 @@ private slots:
     FixtureFolder folder;
     QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("FindVelo.Zel")));  // a folder in its place
     MainWindow frame;
-    QCOMPARE(frame.view()->columnWidths(), OfficerTableView::initialColumnWidths(0));
+    QCOMPARE(velo::test::ListOf(frame)->columnWidths(), OfficerTableView::initialColumnWidths(0));
     QStringList seen;
     WindowDriver driver([&](QWidget* w) {
       seen << velo::test::ClassName(w);
@@ -577,17 +576,17 @@ private slots:
     QVERIFY(frame != nullptr && frame->isVisible());
     frame->setShowFarewell(false);
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
-    QCOMPARE(frame->view()->model()->rowCount(), 2);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 2);
     QCOMPARE(frame->isSaveLoaded(), true);
     QVERIFY(frame->isCommandEnabled(Command::OpenNext));
     QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
     QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(gameFolder));
-    QCOMPARE(WidthBytes(frame->view()->columnWidths()), widths);
+    QCOMPARE(WidthBytes(velo::test::ListOf(*frame)->columnWidths()), widths);
 
     // Next steps to the following slot of the same folder.
     QVERIFY(frame->runCommand(Command::OpenNext));
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(3));
-    QCOMPARE(frame->view()->model()->rowCount(), 3);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 3);
     QCOMPARE(unexpected.Handled(), 0);
   }
 
@@ -621,7 +620,7 @@ private slots:
     frame->setShowFarewell(false);
     QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
     QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
-    QCOMPARE(frame->view()->model()->rowCount(), 0);
+    QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 0);
     QCOMPARE(frame->isSaveLoaded(), false);
     QVERIFY(!frame->isCommandEnabled(Command::Reload));
     QCOMPARE(RecentFiles(), recentBefore);
@@ -697,7 +696,7 @@ private slots:
     QVERIFY(drop(other.filePath(QStringLiteral("Saveda04.s6"))));
     QCOMPARE(texts, QStringList());
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
-    QCOMPARE(frame.view()->model()->rowCount(), 4);
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 4);
     QCOMPARE(frame.isSaveLoaded(), true);
     QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
     QVERIFY(frame.runCommand(Command::OpenNext));
@@ -749,7 +748,7 @@ private slots:
     WindowDriver driver(velo::test::CloseModal);
     QVERIFY(app.start(path));
     QCOMPARE(driver.Handled(), 0);
-    QCOMPARE(app.mainWindow()->view()->model()->rowCount(), 1);
+    QCOMPARE(velo::test::ListOf(*app.mainWindow())->model()->rowCount(), 1);
     app.mainWindow()->setShowFarewell(false);
     app.mainWindow()->close();
     QDir::setCurrent(folder.Path());
@@ -782,7 +781,9 @@ private slots:
     folder.WriteSlot(1, velo::test::SlotSave(1));
     QCOMPARE(frame.loadSave("Saveda01.s6"), 0);
     text.clear();
-    ui::runNameSearch(U("가\x1b[2J"), "Saveda01.s6", 190);
+    ViewingSession session;
+    QVERIFY(session.open(frame.inGameFolder("Saveda01.s6")).ok());
+    ui::showFoundCards(session.findByName("가\x1b[2J", GetDDay()));
     QCOMPARE(text, U("가\xEF\xBF\xBD[2J은(는) 존재하지 않습니다."));
     frame.setShowFarewell(false);
   }

@@ -210,7 +210,7 @@ private slots:
     LoadedWindow window({.saves = {{1, velo::test::FullSave(3)}}, .show = WindowSetup::Show::Exposed,
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
-    auto* view = window.frame.view();
+    auto* view = velo::test::ListOf(window.frame);
     auto* kept = qobject_cast<CachedTextDelegate*>(view->itemDelegate());
     QVERIFY(kept != nullptr);
     view->viewport()->repaint();
@@ -242,7 +242,7 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     const auto check = [&](const char* step) {
-      const auto* model = frame.model();
+      const auto* model = velo::test::ModelOf(frame);
       QCOMPARE(model->rowCount(), frame.officerList().rowCount());
       for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {

@@ -12,13 +12,16 @@
 #include "dialog_support.h"
 
 #include "codepage.h"
-#include "text_store.h"
+#include "save_builder.h"
+#include "viewing_session.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -32,23 +35,28 @@ using namespace velo::app;
 
 namespace {
 
-std::string K(const char* utf8) {
-  std::string out;
-  EncodeCp949(utf8, out);
-  return out;
-}
 
-// Rows named by column 0, placed in column 3.
-TextStore Rows(std::initializer_list<std::pair<const char*, const char*>> namePlace) {
-  TextStore rows;
-  for (const auto& [name, place] : namePlace) {
-    const int r = rows.RowCount();
-    rows.AppendRow();
-    rows.SetCell(r, 0, K(name));
-    rows.SetCell(r, 3, K(place));
+// A session showing a slot save of the officers named (surname and given
+// name in one, the surname one syllable), at records 10, 20, 30, ...
+class SessionOf {
+public:
+  explicit SessionOf(std::initializer_list<const char*> names) {
+    velo::test::SaveBuilder save;
+    int record = 10;
+    for (const std::string name : names) {
+      save.Officer(record).Name(name.substr(0, 3), name.substr(3)).Status(2);
+      record += 10;
+    }
+    const std::string path = QFile::encodeName(m_dir.filePath(QStringLiteral("Saveda01.s6"))).toStdString();
+    save.Write(path);
+    m_session.open(path);
   }
-  return rows;
-}
+  ViewingSession& session() { return m_session; }
+
+private:
+  QTemporaryDir m_dir;
+  ViewingSession m_session;
+};
 
 QStringList ShownNames(const QAbstractItemModel& model) {
   QStringList names;
@@ -69,12 +77,12 @@ class CompanionPartsTest : public QObject {
 
 private slots:
   void modelShowsPassingRowsInListOrder() {
-    OfficerList list(Rows({{"조운", "양양"}, {"관우", "신야"}, {"제갈량", "양양"}, {"장비", "양평"}}));
-    OfficerListModel model(list);
+    SessionOf rows({"조운", "관우", "제갈량", "장비"});
+    OfficerListModel model(rows.session());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
-    model.setFilter(OfficerFilter("양양"));
+    QVERIFY(model.setFilter(QStringLiteral("조운,제갈량")).ok());
     QCOMPARE(resets.count(), 1);
     QVERIFY(model.isFiltered());
     QCOMPARE(ShownNames(model), Names({"조운", "제갈량"}));
@@ -86,28 +94,32 @@ private slots:
     QCOMPARE(model.listRow(-1), -1);
 
     // A header click sorts all rows; the shown ones follow in the new order,
-    // with one change of every cell and no reset.
-    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    list.clickColumn(0);  // names ascending by their bytes: 관우, 장비, 제갈량, 조운
-    model.listSorted();
-    QCOMPARE(changes.count(), 1);
+    // as one change of layout that carries every persistent index along with
+    // its officer, and no reset.
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+    const QPersistentModelIndex zhaoYun = model.index(0, 5);
+    model.clickColumn(0);  // names ascending by their bytes: 관우, 장비, 제갈량, 조운
+    QCOMPARE(layouts.count(), 1);
     QCOMPARE(resets.count(), 1);
     QCOMPARE(ShownNames(model), Names({"제갈량", "조운"}));
     QCOMPARE(model.listRow(0), 2);
+    QCOMPARE(zhaoYun.row(), 1);
+    QCOMPARE(zhaoYun.column(), 5);
+    QCOMPARE(zhaoYun.sibling(zhaoYun.row(), 0).data().toString(), QStringLiteral("조운"));
   }
 
   void modelShowsEveryRowForAnEmptyOrBrokenFilter() {
-    OfficerList list(Rows({{"조운", "양양"}, {"관우", "신야"}}));
-    OfficerListModel model(list);
-    model.setFilter(OfficerFilter("신야"));
+    SessionOf rows({"조운", "관우"});
+    OfficerListModel model(rows.session());
+    model.setFilter(QStringLiteral("관우"));
     QCOMPARE(model.rowCount(), 1);
-    model.setFilter(OfficerFilter("무력>="));
+    QCOMPARE(model.setFilter(QStringLiteral("무력>=")).code, SessionResult::BadFilter);
     QVERIFY(!model.isFiltered());
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.shownRow(1), 1);
-    model.setFilter(OfficerFilter());
+    model.setFilter(QString());
     QCOMPARE(model.rowCount(), 2);
-    model.setFilter(OfficerFilter("없는사람"));
+    model.setFilter(QStringLiteral("없는사람"));
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.listRow(0), -1);
   }
@@ -150,12 +162,10 @@ private slots:
   }
 
   void tipsOnlyForCutOffCellsAndHeaders() {
-    TextStore rows;
-    rows.AppendRow();
-    rows.SetCell(0, 7, "100.0");
-    rows.SetCell(0, 8, " 7");
-    OfficerList list(rows);
-    OfficerListModel model(list);
+    QStandardItemModel model(1, COLUMN_COUNT);
+    model.setHorizontalHeaderItem(7, new QStandardItem(QStringLiteral("현재능력")));
+    model.setItem(0, 7, new QStandardItem(QStringLiteral("100.0")));
+    model.setItem(0, 8, new QStandardItem(QStringLiteral(" 7")));
     QTableView view;
     view.setModel(&model);
     ElidedTextTips tips(&view);

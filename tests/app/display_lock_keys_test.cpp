@@ -295,7 +295,7 @@ private slots:
     QVERIFY(window.Ready());
     // As the window comes up.
     for (LockKey key : kKeys) {
-      QLabel* pane = window.frame.indicator(key);
+      QLabel* pane = velo::test::LockPaneOf(window.frame, key);
       QVERIFY(pane != nullptr);
       QVERIFY2(pane->isEnabled() == *Expected(before, key), KeyName(key));
       QCOMPARE(pane->accessibleDescription(), OnOff(*Expected(before, key)));
@@ -303,7 +303,7 @@ private slots:
     // After a change made elsewhere, without a key reaching the window.
     QVERIFY(m_keyboard.set(after));
     for (LockKey key : kKeys) {
-      QLabel* pane = window.frame.indicator(key);
+      QLabel* pane = velo::test::LockPaneOf(window.frame, key);
       QTRY_VERIFY2_WITH_TIMEOUT(pane->isEnabled() == *Expected(after, key), KeyName(key), 3000);
       QCOMPARE(pane->accessibleDescription(), OnOff(*Expected(after, key)));
     }
@@ -326,7 +326,7 @@ private slots:
       LoadedWindow window({.show = WindowSetup::Show::Exposed, .farewell = false});
       QVERIFY(window.Ready());
       for (LockKey key : kKeys) {
-        QLabel* pane = window.frame.indicator(key);
+        QLabel* pane = velo::test::LockPaneOf(window.frame, key);
         QVERIFY2(!pane->isEnabled(), KeyName(key));
         QCOMPARE(pane->accessibleDescription(), QStringLiteral("unknown"));
       }

@@ -42,13 +42,13 @@ inline void ReplaceByRename(const FixtureFolder& folder, int slot, const SaveBui
 
 // The shown row of a record's officer, -1 when the list does not hold him.
 inline int ShownRowOf(const app::MainWindow& frame, int record) {
-  return frame.model()->shownRow(frame.officerList().rowOfRecord(record));
+  return velo::test::ModelOf(frame)->shownRow(frame.officerList().rowOfRecord(record));
 }
 
 // The records whose rows are tinted, in the order shown.
 inline QList<int> TintedRecords(const app::MainWindow& frame) {
   QList<int> records;
-  const app::OfficerListModel* model = frame.model();
+  const app::OfficerListModel* model = velo::test::ModelOf(frame);
   for (int r = 0; r < model->rowCount(); ++r) {
     if (model->index(r, 0).data(Qt::BackgroundRole).canConvert<QBrush>())
       records << frame.officerList().record(model->listRow(r));

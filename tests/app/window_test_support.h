@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "officer_list_model.h"
 #include "font_check.h"
+#include "lock_keys.h"
 #include "officer_table_view.h"
 #include "recent_files.h"
 #include "slot_chooser_dialog.h"
@@ -23,6 +24,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -38,6 +44,25 @@
 #include <vector>
 
 namespace velo::test {
+
+// The window's parts as a person's tools find them: by their object names.
+inline app::OfficerTableView* ListOf(const QWidget& window) {
+  return window.findChild<app::OfficerTableView*>(QStringLiteral("OfficerList"));
+}
+inline app::OfficerListModel* ModelOf(const QWidget& window) {
+  return qobject_cast<app::OfficerListModel*>(ListOf(window)->model());
+}
+inline QToolBar* ToolBarOf(const QWidget& window) { return window.findChild<QToolBar*>(QStringLiteral("ToolBar")); }
+inline QLabel* IdleLabelOf(const QWidget& window) { return window.findChild<QLabel*>(QStringLiteral("IdleMessage")); }
+// The status bar's pane of a lock key.
+inline QLabel* LockPaneOf(const QWidget& window, app::LockKey key) {
+  const char* name = key == app::LockKey::Caps ? "CAP" : key == app::LockKey::Num ? "NUM" : "SCRL";
+  return window.findChild<QLabel*>(QString::fromLatin1(name));
+}
+// Popup `index` of the menu bar (0..3 in menu order).
+inline QMenu* MenuOf(const QMainWindow& window, int index) {
+  return window.menuBar()->actions().value(index) != nullptr ? window.menuBar()->actions().value(index)->menu() : nullptr;
+}
 
 // A UTF-8 literal as Qt text.
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }

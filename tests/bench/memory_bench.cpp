@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   Settle(frame);
   std::printf("loaded %ld\n", PeakResidentKb());
 
-  velo::app::OfficerTableView* view = frame->view();
+  velo::app::OfficerTableView* view = frame->findChild<velo::app::OfficerTableView*>(QStringLiteral("OfficerList"));
   QScrollBar* rows = view->verticalScrollBar();
   for (int column = 0; column < velo::COLUMN_COUNT; ++column) {
     frame->clickColumn(column);

@@ -85,7 +85,7 @@ private slots:
     QBENCHMARK {
       MainWindow frame;
       frame.setShowFarewell(false);
-      PaintCounter paints(frame.view()->viewport());
+      PaintCounter paints(frame.findChild<OfficerTableView*>(QStringLiteral("OfficerList"))->viewport());
       frame.show();
       RunUntilIdle();
       ++runs;
@@ -113,7 +113,7 @@ private slots:
 
   // Open, Reload, Next and Prev all come down to this.
   void loadFullSave() {
-    OfficerTableView* view = m_frame->view();
+    OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     PaintCounter paints(view->viewport());
     int runs = 0;
     QBENCHMARK {
@@ -129,7 +129,7 @@ private slots:
   // The part of both that is Qt's own: one paint of the visible rows, with
   // nothing changed.
   void repaintRows() {
-    OfficerTableView* view = m_frame->view();
+    OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
     RunUntilIdle();
     QBENCHMARK {
@@ -154,7 +154,7 @@ private slots:
   // repeated clicks by a person do.
   void headerClick() {
     QFETCH(int, column);
-    OfficerTableView* view = m_frame->view();
+    OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
     view->scrollTo(view->model()->index(0, column));
     RunUntilIdle();
@@ -187,7 +187,7 @@ private slots:
   // not timed here.
   void autoReload() {
     QFETCH(QList<int>, clicks);
-    OfficerTableView* view = m_frame->view();
+    OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     m_frame->filterField()->clear();
     QCOMPARE(m_frame->openSave(velo::bench::kFullSave), 0);
     QVERIFY(m_frame->isSaveLoaded());
@@ -227,7 +227,7 @@ private slots:
     QFETCH(QString, before);
     QFETCH(char, key);
     QFETCH(int, rowsBefore);
-    OfficerTableView* view = m_frame->view();
+    OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     FilterField* filter = m_frame->filterField();
     filter->clear();
     QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);

@@ -257,6 +257,97 @@ TEST_F(ViewingSessionTest, RecordIdentitySurvivesSorts) {
   }
 }
 
+// What the window asks of a load besides its rows: the clicks carried into
+// another save, the bytes it was read from, and the hook that runs only
+// when the rows are replaced.
+struct LoadCase {
+  const char* name;
+  const char* second;  // the file opened after slot 1 (sorted by 무력), in the game folder
+  bool keepClicks;
+  SessionResult::Code code;
+  std::vector<std::string> shown;  // after the second open
+  std::vector<int> clicks;
+  int hooksRun;  // by the second open
+};
+
+class LoadCases : public ViewingSessionTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadCases, KeepTheClicksBytesAndHookAsTold) {
+  NamedSave({{"가", "나"}, {"다", "라"}}).Write(Slot(1));
+  NamedSave({{"마", "바"}, {"사", "아"}, {"자", "차"}}).Truncate(SAVE_MIN_SIZE - 1).Write(Slot(2));
+  NamedSave({{"하", "하"}}).Write(m_game / "officers.bin");
+  ViewingSession session;
+  int hooks = 0;
+  session.setBeforeRowsChange([&hooks] { ++hooks; });
+  ASSERT_TRUE(session.open(Slot(1)).ok());
+  ASSERT_EQ(hooks, 1);
+  const std::vector<unsigned char> first = session.bytes();
+  EXPECT_EQ(first.size(), SAVE_MIN_SIZE);
+  EXPECT_FALSE(session.incomplete());
+  session.clickColumn(9);  // 무력, highest first
+
+  const SessionResult result = session.open((m_game / GetParam().second).string(), GetParam().keepClicks);
+  EXPECT_EQ(result.code, GetParam().code);
+  EXPECT_EQ(hooks - 1, GetParam().hooksRun);
+  EXPECT_EQ(Names(session), GetParam().shown);
+  EXPECT_EQ(session.clicks(), GetParam().clicks);
+  if (result.ok()) {
+    EXPECT_EQ(session.bytes().size(), SAVE_MIN_SIZE - 1);
+    EXPECT_TRUE(session.incomplete());
+  } else {
+    EXPECT_EQ(session.bytes(), first);
+    EXPECT_FALSE(session.incomplete());  // nothing is loaded
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadCases,
+    ::testing::Values(
+        LoadCase{"OtherSlotKeepingClicks", "Saveda02.s6", true, SessionResult::Ok, {"자차", "사아", "마바"}, {9}, 1},
+        LoadCase{"OtherSlotAnew", "Saveda02.s6", false, SessionResult::Ok, {"마바", "사아", "자차"}, {}, 1},
+        LoadCase{"MissingKeepsRowsAndBytes", "Saveda03.s6", true, SessionResult::CannotOpen, {"다라", "가나"}, {9}, 0},
+        LoadCase{"NotASlotRunsNoHook", "officers.bin", true, SessionResult::NotASave, {"다라", "가나"}, {9}, 0}),
+    ByNameField());
+
+TEST_F(ViewingSessionTest, StepsInTheFolderGiven) {
+  WriteSlots({1, 4});
+  const fs::path other = Dir() / "other";
+  fs::create_directories(other);
+  NamedSave({{"가", "나"}}, 303).Write(other / SlotFileName(3));
+  NamedSave({{"가", "나"}}, 307).Write(other / SlotFileName(7));
+  ViewingSession session;
+  // Before any load, +1 starts at slot 1 of the folder given.
+  ASSERT_TRUE(session.stepSlot(+1, other.string()).ok());
+  EXPECT_EQ(session.year(), 303);
+  ASSERT_TRUE(session.open(Slot(1)).ok());
+  ASSERT_TRUE(session.stepSlot(+1, other.string()).ok());
+  EXPECT_EQ(session.path(), (other / SlotFileName(3)).string());
+  ASSERT_TRUE(session.stepSlot(-1, m_game.string()).ok());
+  EXPECT_EQ(session.path(), Slot(1));
+  fs::remove(other / SlotFileName(3));
+  fs::remove(other / SlotFileName(7));
+  EXPECT_EQ(session.stepSlot(+1, other.string()).code, SessionResult::NoOtherSlot);
+  EXPECT_EQ(session.path(), Slot(1));
+  EXPECT_TRUE(session.loaded());
+}
+
+TEST_F(ViewingSessionTest, TheWatchWordShowsTheWatchedOfficers) {
+  NamedSave({{"가", "나"}, {"다", "라"}, {"마", "바"}}).Write(Slot(1));
+  ViewingSession session;
+  ASSERT_TRUE(session.open(Slot(1)).ok());
+  ASSERT_TRUE(session.setFilter("@관심").ok());
+  EXPECT_TRUE(Names(session).empty());
+  WatchList watched;
+  watched.set(30, true);
+  watched.set(10, true);
+  session.setWatched(watched);
+  session.clickColumn(9);  // 무력, highest first
+  EXPECT_EQ(Names(session), (std::vector<std::string>{"마바", "가나"}));
+  ASSERT_TRUE(session.setFilter("-@관심").ok());
+  EXPECT_EQ(Names(session), std::vector<std::string>{"다라"});
+  EXPECT_EQ(session.countText(), "1 / 3명");
+}
+
 struct FindCase {
   const char* name;
   const char* typed;

@@ -11,6 +11,8 @@
 #include "save_builder.h"
 
 #include "codepage.h"
+#include "officer_card.h"
+#include "viewing_session.h"
 #include "text_store.h"
 
 #include <QFile>
@@ -91,13 +93,14 @@ CardSeen ReadCard(const OfficerCardDialog& card) {
 
 // Runs the search, closing every card (after reading it) and every message box.
 struct SearchRun {
-  int result = 0;
+  velo::SessionResult::Code result = velo::SessionResult::Ok;
   std::vector<CardSeen> cards;
   std::vector<MessageSeen> messages;
   std::function<void(int)> afterCard;  // called with the card's number before it is closed
 };
 
-void Search(SearchRun& run, const QString& entry, const std::string& path) {
+// The search of the session's save, its cards and message shown.
+void SearchIn(SearchRun& run, const QString& entry, const velo::ViewingSession& session) {
   ModalDriver driver([&](QWidget* w) {
     if (auto* card = qobject_cast<OfficerCardDialog*>(w)) {
       run.cards.push_back(ReadCard(*card));
@@ -113,7 +116,18 @@ void Search(SearchRun& run, const QString& entry, const std::string& path) {
     static_cast<QDialog*>(w)->done(-1);
     QFAIL("unexpected modal window");
   });
-  run.result = runNameSearch(entry, path, kYear);
+  const QByteArray typed = entry.toUtf8();
+  const velo::FoundCards found =
+      session.findByName(std::string_view(typed.constData(), std::size_t(typed.size())), velo::GetDDay());
+  run.result = found.result.code;
+  showFoundCards(found);
+}
+
+void Search(SearchRun& run, const QString& entry, const std::string& path) {
+  velo::ViewingSession session;
+  QVERIFY(session.open(path).ok());
+  QCOMPARE(session.year(), kYear);
+  SearchIn(run, entry, session);
 }
 
 QString DDayText() {
@@ -299,7 +313,7 @@ private slots:
   void oneMatchShowsTheWholeCard() {
     SearchRun run;
     Search(run, fromUtf8("가나"), m_path);
-    QCOMPARE(run.result, 1);
+    QCOMPARE(run.result, velo::SessionResult::Ok);
     QVERIFY(run.messages.empty());
     QCOMPARE(int(run.cards.size()), 1);
     const CardSeen expected = {
@@ -354,7 +368,7 @@ private slots:
     QFETCH(QString, message);
     SearchRun run;
     Search(run, entry, m_path);
-    QCOMPARE(run.result, 1);
+    QCOMPARE(run.result, titles.isEmpty() ? velo::SessionResult::NotFound : velo::SessionResult::Ok);
     QStringList shown;
     for (const CardSeen& card : run.cards) shown << card.at("NameTitle");
     QCOMPARE(shown, titles);
@@ -375,34 +389,42 @@ private slots:
     SaveBuilder().Write(path.toStdString());
     SearchRun run;
     Search(run, QString(), path.toStdString());
-    QCOMPARE(run.result, 1);
+    QCOMPARE(run.result, velo::SessionResult::NotFound);
     QVERIFY(run.cards.empty());
     QCOMPARE(int(run.messages.size()), 1);
     QCOMPARE(run.messages[0].text, fromUtf8("은(는) 존재하지 않습니다."));
   }
 
+  // The save shown was removed before the search.
   void missingSaveGivesOneMessageAndNoCard() {
+    const QString path = m_dir.filePath("Saveda05.s6");
+    SearchSave().Write(path.toStdString());
+    velo::ViewingSession session;
+    QVERIFY(session.open(path.toStdString()).ok());
+    QVERIFY(QFile::remove(path));
     SearchRun run;
-    Search(run, fromUtf8("가나"), m_dir.filePath("gone.s6").toStdString());
-    QCOMPARE(run.result, -1);
+    SearchIn(run, fromUtf8("가나"), session);
+    QCOMPARE(run.result, velo::SessionResult::CannotOpen);
     QVERIFY(run.cards.empty());
     QCOMPARE(int(run.messages.size()), 1);
     QCOMPARE(run.messages[0].text, fromUtf8("화일을 읽을수가 없습니다."));
   }
 
-  // The save is closed while a card is open; if it is gone when the card
-  // closes, the search stops there.
+  // Every card is read before the first one shows: the save removed while a
+  // card is open changes none of them.
   void saveRemovedWhileACardIsOpen() {
     const QString path = m_dir.filePath("Saveda02.s6");
     SearchSave().Write(path.toStdString());
     SearchRun run;
-    run.afterCard = [&](int) { QVERIFY(QFile::remove(path)); };
+    run.afterCard = [&](int card) {
+      if (card == 1) QVERIFY(QFile::remove(path));
+    };
     Search(run, fromUtf8("장비"), path.toStdString());
-    QCOMPARE(run.result, -1);
-    QCOMPARE(int(run.cards.size()), 1);
+    QCOMPARE(run.result, velo::SessionResult::Ok);
+    QCOMPARE(int(run.cards.size()), 2);
     QCOMPARE(run.cards[0].at("NameTitle"), fromUtf8("장비(익덕:일반)"));
-    QCOMPARE(int(run.messages.size()), 1);
-    QCOMPARE(run.messages[0].text, fromUtf8("화일을 읽을수가 없습니다."));
+    QCOMPARE(run.cards[1].at("NameTitle"), fromUtf8("장비(일반)"));
+    QVERIFY(run.messages.empty());
   }
 };
 

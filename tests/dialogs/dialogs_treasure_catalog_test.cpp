@@ -12,6 +12,9 @@
 
 #include "layout.h"
 #include "treasures.h"
+#include "viewing_session.h"
+
+#include <QFile>
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -33,9 +36,11 @@ QStringList Column(const QTreeWidget* list, int column) {
 
 // The catalog with the rows of the save at `path`; false when it cannot be read.
 bool FillFrom(TreasureCatalogDialog& catalog, const std::string& path) {
-  std::vector<velo::TreasureRow> rows;
-  if (!velo::LoadTreasureRows(path, rows)) return false;
-  catalog.setRows(rows);
+  velo::ViewingSession session;
+  if (!session.open(path).ok()) return false;
+  const velo::TreasureCatalog read = session.treasures();
+  if (!read.result.ok()) return false;
+  catalog.setRows(read.rows, read.headers);
   return true;
 }
 
@@ -142,7 +147,9 @@ private slots:
       rows = catalog->treasureList()->topLevelItemCount();
       QTest::keyClick(catalog, Qt::Key_Escape);
     });
-    QCOMPARE(runTreasureCatalog(m_path), int(QDialog::Rejected));
+    velo::ViewingSession session;
+    QVERIFY(session.open(m_path).ok());
+    QCOMPARE(runTreasureCatalog(session.treasures()), int(QDialog::Rejected));
     QCOMPARE(rows, 36);
   }
 
@@ -165,7 +172,13 @@ private slots:
       headerHidden = catalog->treasureList()->isHeaderHidden();
       catalog->reject();
     });
-    runTreasureCatalog(m_dir.filePath("gone.s6").toStdString());
+    // The save shown was removed before the catalog was asked for.
+    const std::string path = m_dir.filePath("Saveda06.s6").toStdString();
+    SaveBuilder().Write(path);
+    velo::ViewingSession session;
+    QVERIFY(session.open(path).ok());
+    QVERIFY(QFile::remove(QString::fromStdString(path)));
+    runTreasureCatalog(session.treasures());
     QCOMPARE(order, QStringList({"message", "catalog"}));
     QCOMPARE(seen.text, fromUtf8("자료를 읽을수가 없습니다."));
     QCOMPARE(seen.title, fromUtf8("Velo 장수 탐색기"));

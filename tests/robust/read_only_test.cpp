@@ -255,7 +255,7 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     QVERIFY(app.start(QStringLiteral("Saveda02.s6")));  // the command line's document
     MainWindow* frame = app.mainWindow();
     QObject::disconnect(frame, &MainWindow::closed, qApp, nullptr);  // the test goes on after the exit
-    OfficerTableView* view = frame->view();
+    OfficerTableView* view = frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
     QVERIFY(QTest::qWaitForWindowExposed(frame));
 
     // Open slot 1, then step and reload.
@@ -320,7 +320,7 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     // A column dragged wide, so that the width file has something to say; then exit.
     header->resizeSection(0, 300);
     QVERIFY(frame->runCommand(Command::Exit));
-    QTRY_VERIFY(frame->exitSequenceDone());
+    QTRY_VERIFY(frame->isHidden());  // the exit sequence has run
 
     QCOMPARE(op.Count("SlotChooserDialog"), 4);
     QVERIFY(op.Count("NameSearchDialog") == 2);
