@@ -18,8 +18,8 @@ std::string NameSearchKey(std::string_view typedUtf8) {
 
 ViewingSession::ViewingSession(OfficerList::Names names) : m_names(names) {}
 
-SessionResult ViewingSession::load(const std::string& path) {
-  switch (m_list.load(path, m_names)) {
+SessionResult ViewingSession::load(const std::string& path, SaveFile* opened) {
+  switch (opened ? m_list.load(*opened, path, m_names) : m_list.load(path, m_names)) {
     case LOAD_OK:
       m_clicks.clear();
       return SessionResult::Success();
@@ -33,6 +33,12 @@ SessionResult ViewingSession::load(const std::string& path) {
 
 SessionResult ViewingSession::open(const std::string& path) {
   SessionResult result = load(path);
+  m_loaded = result.ok();
+  return result;
+}
+
+SessionResult ViewingSession::open(SaveFile& opened, const std::string& path) {
+  SessionResult result = load(path, &opened);
   m_loaded = result.ok();
   return result;
 }
@@ -54,10 +60,16 @@ SessionResult ViewingSession::stepSlot(int step) {
   return SessionResult::Failure(SessionResult::NoOtherSlot, "");
 }
 
-SessionResult ViewingSession::reload(bool keepClicks) {
+SessionResult ViewingSession::reload(bool keepClicks) { return reloadFrom(m_list.path(), nullptr, keepClicks); }
+
+SessionResult ViewingSession::reload(SaveFile& opened, const std::string& path, bool keepClicks) {
+  return reloadFrom(path, &opened, keepClicks);
+}
+
+SessionResult ViewingSession::reloadFrom(const std::string& path, SaveFile* opened, bool keepClicks) {
   if (!m_loaded) return SessionResult::Failure(SessionResult::NoSave, "");
   const std::vector<int> clicks = m_clicks;
-  SessionResult result = load(m_list.path());
+  SessionResult result = load(path, opened);
   if (result.ok() && keepClicks) {
     for (const int column : clicks) clickColumn(column);
   }
@@ -78,6 +90,10 @@ SessionResult ViewingSession::setFilter(std::string_view utf8) {
 }
 
 std::vector<int> ViewingSession::shownRows() const { return m_filter.matchingRows(m_list.rows()); }
+
+std::vector<int> ViewingSession::shownRows(const WatchList& watched) const {
+  return m_filter.matchingRows(m_list.rows(), [&](int row) { return watched.contains(m_list.record(row)); });
+}
 
 std::string ViewingSession::CountText(int shown, int total) {
   return std::to_string(shown) + " / " + std::to_string(total) + "명";

@@ -10,6 +10,7 @@
 #include "officer_filter.h"
 #include "officer_list.h"
 #include "treasures.h"
+#include "watch_list.h"
 
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ public:
   // Loads the save at `path`: the rows in record order, no clicks, the filter
   // kept. A failure leaves the rows as they were and nothing loaded.
   SessionResult open(const std::string& path);
+  // The same on a save already open (its bytes in memory, say); `path` only
+  // names it. Closes the file.
+  SessionResult open(SaveFile& opened, const std::string& path);
   // The nearest slot after (step +1) or before (step -1) the loaded one that
   // loads, in the loaded save's folder, wrapping from 10 to 1 and back; at
   // most one pass. Before any load, +1 starts at slot 1 and -1 at slot 10.
@@ -75,6 +79,10 @@ public:
   // Reads the loaded save again. With keepClicks the header clicks since the
   // load are made again on the new rows, so the order the player chose stays.
   SessionResult reload(bool keepClicks = false);
+  // The same from a save already open, named by `path`: the loaded save as
+  // the game wrote it again, or another slot the game wrote shown in its
+  // place. A failure leaves the rows and the clicks as they were.
+  SessionResult reload(SaveFile& opened, const std::string& path, bool keepClicks);
 
   bool loaded() const { return m_loaded; }
   const std::string& path() const { return m_list.path(); }
@@ -97,6 +105,8 @@ public:
   int rowCount() const { return m_list.rowCount(); }
   // The rows the filter lets through, as indexes into list(), in list order.
   std::vector<int> shownRows() const;
+  // The same where the filter's watch word stands for the officers of `watched`.
+  std::vector<int> shownRows(const WatchList& watched) const;
   // The officer record of a row of list(): the row's identity.
   int record(int row) const { return m_list.record(row); }
   // "N / M명": rows shown of all rows (UTF-8).
@@ -112,7 +122,8 @@ public:
   OfficerCard card(int row, int dday) const;
 
 private:
-  SessionResult load(const std::string& path);
+  SessionResult load(const std::string& path, SaveFile* opened = nullptr);
+  SessionResult reloadFrom(const std::string& path, SaveFile* opened, bool keepClicks);
 
   OfficerList::Names m_names;
   OfficerList m_list;
