@@ -4,7 +4,7 @@
 'use strict';
 
 (async () => {
-  const core = new (await createFindVeloCore()).PageSession();
+  const core = new (await CoreLoader.load()).PageSession();
   const msg = core.messages();
   const $ = (id) => document.getElementById(id);
 
