@@ -9,7 +9,7 @@
 'use strict';
 
 const ListView = (() => {
-  const MARGIN = 10;  // rows rendered beyond the box on each side
+  const MARGIN = 3;  // rows rendered beyond the box on each side
 
   // wrap: the scrolling box; table, body: the table and its <tbody>;
   // textsOf(row): the cell texts of a row of the list; decorate(): marks the
@@ -22,11 +22,16 @@ const ListView = (() => {
     let first = 0;                  // the position of body.rows[0]
     let rowHeight = 0;              // measured from a rendered row
     let texts = new Map();          // row → cell texts, for the list as it stands
+    // The box's scroll position and heights as last seen: reading them from
+    // the box would make the browser lay the page out at once, and again
+    // after the rows change.
+    let top = 0;
+    let boxHeight = 0;
+    let headerHeight = 0;
     // The table takes the focus while the current row is scrolled away.
     table.tabIndex = -1;
 
     const count = () => shown.length;
-    const headHeight = () => (table.tHead ? table.tHead.getBoundingClientRect().height : 0);
     const estimate = () => rowHeight || 1.45 * (parseFloat(getComputedStyle(document.documentElement).fontSize) || 16);
     const listHasFocus = () => body.contains(document.activeElement) || document.activeElement === table;
 
@@ -78,9 +83,8 @@ const ListView = (() => {
     // The positions in the box now: [from, to).
     function rangeInView() {
       const height = estimate();
-      const top = wrap.scrollTop;
       const from = Math.max(0, Math.floor(top / height) - MARGIN);
-      const to = Math.min(count(), Math.ceil((top + Math.max(wrap.clientHeight, 1)) / height) + MARGIN);
+      const to = Math.min(count(), Math.ceil((top + Math.max(boxHeight, 1)) / height) + MARGIN);
       return [from, Math.max(from, to)];
     }
 
@@ -119,15 +123,16 @@ const ListView = (() => {
       }
     }
 
-    // Measures the row height once rows are laid out; a new height renders again.
+    // Measures the box and the row height once rows are laid out; a new
+    // height renders again.
     function measure() {
-      const tr = body.rows[0];
-      if (!tr) return;
-      const height = tr.getBoundingClientRect().height;
-      if (height > 0 && Math.abs(height - rowHeight) > 0.01) {
-        rowHeight = height;
-        render();
-      }
+      const before = [top, boxHeight, headerHeight, rowHeight];
+      top = wrap.scrollTop;
+      boxHeight = wrap.clientHeight;
+      headerHeight = table.tHead ? table.tHead.getBoundingClientRect().height : 0;
+      const height = body.rows[0] ? body.rows[0].getBoundingClientRect().height : 0;
+      if (height > 0) rowHeight = height;
+      if ([top, boxHeight, headerHeight, rowHeight].some((value, k) => Math.abs(value - before[k]) > 0.01)) render();
     }
 
     const trAt = (at) => (at >= first && at < first + body.rows.length ? body.rows[at - first] : null);
@@ -135,10 +140,15 @@ const ListView = (() => {
     // Scrolls the box so that position `at` is in view below the header row.
     function scrollTo(at) {
       const height = estimate();
-      const top = at * height;
-      const space = wrap.clientHeight - headHeight();
-      if (top < wrap.scrollTop) wrap.scrollTop = top;
-      else if (top + height > wrap.scrollTop + space) wrap.scrollTop = top + height - space;
+      const rowTop = at * height;
+      const space = boxHeight - headerHeight;
+      let wanted = top;
+      if (rowTop < top) wanted = rowTop;
+      else if (rowTop + height > top + space) wanted = rowTop + height - space;
+      if (wanted !== top) {
+        wrap.scrollTop = wanted;
+        top = wrap.scrollTop;
+      }
     }
 
     // The current row: `at` as a position of the shown rows.
@@ -154,10 +164,13 @@ const ListView = (() => {
       if (focus) trAt(position)?.focus({ preventScroll: true });
     }
 
-    wrap.addEventListener('scroll', () => render(), { passive: true });
-    if (typeof ResizeObserver === 'function') new ResizeObserver(() => { render(); measure(); }).observe(wrap);
+    wrap.addEventListener('scroll', () => {
+      top = wrap.scrollTop;
+      render();
+    }, { passive: true });
+    if (typeof ResizeObserver === 'function') new ResizeObserver(() => { measure(); render(); }).observe(wrap);
 
-    const pageRows = () => Math.max(1, Math.floor((wrap.clientHeight - headHeight()) / estimate()) - 1);
+    const pageRows = () => Math.max(1, Math.floor((boxHeight - headerHeight) / estimate()) - 1);
     table.addEventListener('keydown', (event) => {
       if (event.altKey || event.metaKey || count() === 0) return;
       if (event.target !== table && !body.contains(event.target)) return;
@@ -204,10 +217,11 @@ const ListView = (() => {
           setCurrent(kept);
         } else {
           position = count() ? 0 : -1;
-          wrap.scrollTop = 0;
+          if (top !== 0) wrap.scrollTop = 0;
+          top = 0;
           render();
         }
-        if (!rowHeight) measure();
+        if (!rowHeight || !boxHeight) measure();
       },
       // The same rows, the texts of some rows changed (no new order).
       refresh() {
@@ -215,7 +229,11 @@ const ListView = (() => {
         texts = new Map();
         render();
       },
-      render,
+      // Renders the rows in view after the box was scrolled from outside.
+      render() {
+        top = wrap.scrollTop;
+        render();
+      },
       // The row of the list that is current, or -1.
       get currentRow() { return position >= 0 && position < count() ? shown[position] : -1; },
       get shownCount() { return count(); },
