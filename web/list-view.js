@@ -137,15 +137,25 @@ const ListView = (() => {
 
     const trAt = (at) => (at >= first && at < first + body.rows.length ? body.rows[at - first] : null);
 
-    // Scrolls the box so that position `at` is in view below the header row.
-    function scrollTo(at) {
+    // The scroll position that brings position `at` into view below the
+    // header row (the position now when it is in view).
+    function scrollFor(at) {
       const height = estimate();
       const rowTop = at * height;
       const space = boxHeight - headerHeight;
       let wanted = top;
       if (rowTop < top) wanted = rowTop;
       else if (rowTop + height > top + space) wanted = rowTop + height - space;
-      if (wanted !== top) {
+      return Math.max(0, Math.min(wanted, headerHeight + count() * height - boxHeight));
+    }
+
+    // Renders the rows for scroll position `wanted`, then scrolls the box
+    // there: the browser lays the new rows out once, when the box scrolls.
+    function renderAt(wanted) {
+      const scrolled = Math.abs(wanted - top) > 0.5;
+      top = wanted;
+      render();
+      if (scrolled) {
         wrap.scrollTop = wanted;
         top = wrap.scrollTop;
       }
@@ -155,12 +165,11 @@ const ListView = (() => {
     function setCurrent(at, { focus = false } = {}) {
       if (count() === 0) {
         position = -1;
-        render();
+        renderAt(0);
         return;
       }
       position = Math.max(0, Math.min(count() - 1, at));
-      scrollTo(position);
-      render();
+      renderAt(scrollFor(position));
       if (focus) trAt(position)?.focus({ preventScroll: true });
     }
 
@@ -217,9 +226,7 @@ const ListView = (() => {
           setCurrent(kept);
         } else {
           position = count() ? 0 : -1;
-          if (top !== 0) wrap.scrollTop = 0;
-          top = 0;
-          render();
+          renderAt(0);
         }
         if (!rowHeight || !boxHeight) measure();
       },
