@@ -43,14 +43,17 @@ try {
     for (const variant of variants) {
       for (const rate of [1, 4]) {
         const page = await openPage(browser, { url: variant.url });
+        await page.bringToFront();
         const cdp = await page.context().newCDPSession(page);
         await chooseFiles(page, [join(saves.game, 'Saveda10.s6'), join(saves.game, 'Saveda02.s6')]);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        const chooser = page.getByRole('dialog', { name: '화일 읽기' });
         // The click on the slot button to the first screen of the full save painted.
         const firstScreen = [];
         for (let k = 0; k < runs + 2; ++k) {
           await pickSlot(page, 'Saveda02.s6');  // every run builds the list anew
           await page.keyboard.press('Control+O');
+          await chooser.waitFor();  // its buttons are new
           const ms = await page.evaluate(() => new Promise((ok) => {
             const button = Array.from(document.querySelectorAll('#slots button')).find((b) => b.textContent.startsWith('Saveda10.s6'));
             const started = performance.now();
@@ -58,14 +61,19 @@ try {
             button.click();
           }));
           if (k >= 2) firstScreen.push(ms);  // the first runs warm the engine up
+          if (process.env.VERBOSE) console.log(`${variant.name} ${rate}×: first screen ${ms.toFixed(1)} ms`);
           await page.keyboard.press('Control+O');
         }
+        await chooser.waitFor();
         await page.keyboard.press('Escape');
+        await chooser.waitFor({ state: 'hidden' });
         // Header clicks.
         const clicks = [];
         for (let k = 0; k < runs; ++k) {
           clicks.push(await page.evaluate((column) => new Promise((ok) => {
+            // The button takes the focus, as a click with the mouse or Enter on it.
             const button = document.querySelectorAll('#officers thead th button')[column];
+            button.focus();
             const started = performance.now();
             button.click();
             requestAnimationFrame(() => {
@@ -109,6 +117,7 @@ try {
       const opens = [];
       for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
         const page = await browser.context.newPage();
+        await page.bringToFront();
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
         await page.addInitScript(() => {
