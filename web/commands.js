@@ -85,16 +85,13 @@ const Commands = (() => {
     // With @관심 in the filter line the rows shown follow.
     async function watch() {
       if (!core.isLoaded()) return;
-      const current = list.rows.querySelector('tr[aria-selected]');
-      if (!current) return;
-      const focused = document.activeElement === current;
-      watched.toggle([core.rowRecords()[Number(current.dataset.row)]]);
+      const record = list.currentRecord();
+      if (record < 0) return;
+      watched.toggle([record]);
       list.applyMarks();
-      if (core.filterUsesWatchList()) {
-        list.showFiltered();
-        // The row left the filter's rows: the focus goes to the new current row.
-        if (focused && current.hidden) list.focusRow(list.rows.querySelector('tr[tabindex="0"]:not([hidden])'));
-      }
+      // With the watch word in the filter the rows shown follow; a row that
+      // leaves them hands the focus to the new current row.
+      if (core.filterUsesWatchList()) list.showList(record);
       document.dispatchEvent(new CustomEvent('findvelo-watched', { detail: core.watchText() }));
     }
 

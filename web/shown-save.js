@@ -33,19 +33,16 @@ const ShownSave = (() => {
         if (!core.isLoaded()) list.clearList();
         return;
       }
-      list.focusRow(list.rows.querySelector('tr:not([hidden])'));
+      list.focusCurrent();
     }
 
     // Reads the chosen file whole and loads it; a save that loads is shown.
     // This runs while the chooser is still open, and the chooser closes in the
     // task that puts the rows in, so that one frame both closes it and paints
-    // the list. The figures of the page's benchmark run from the read to the
-    // first screen painted and to every row in place and painted.
+    // the list. Once that frame is painted the page says so (the tests wait
+    // for it).
     async function openSlot(name) {
-      const started = performance.now();
-      const { timing } = list;
       const bytes = await files.readForOpen(name);
-      timing.read = performance.now();
       let result;
       if (bytes) {
         // Search, catalog and the other slot commands read the file again
@@ -59,21 +56,7 @@ const ShownSave = (() => {
       marks.clear();
       watched.showFolder(files.sourceFolder);
       shownBytes = bytes;
-      let firstPainted = 0;
-      const generation = list.generation() + 1;
-      list.afterNextPaint(() => { firstPainted = performance.now(); });
-      list.showLoad(result, () => list.afterNextPaint(() => {
-        if (generation !== list.generation()) return;
-        const painted = performance.now();
-        if (!firstPainted) firstPainted = painted;
-        window.findveloLastLoad = {
-          name, rows: result.rowCount, ms: painted - started, firstMs: firstPainted - started,
-          phases: { read: timing.read - started, load: timing.html0 - timing.read, texts: timing.html1 - timing.html0,
-            firstTable: timing.dom - timing.html1, firstPaint: firstPainted - timing.dom,
-            rest: timing.complete - Math.min(firstPainted, timing.complete), restPaint: painted - timing.complete },
-        };
-        document.dispatchEvent(new CustomEvent('findvelo-painted', { detail: window.findveloLastLoad }));
-      }));
+      list.showLoad(result);
       return result;
     }
 
@@ -132,31 +115,18 @@ const ShownSave = (() => {
     async function showWritten(name, lead) {
       const bytes = await files.readWhole(name);
       if (!bytes) return;
-      const current = list.rows.querySelector('tr[aria-selected]');
-      const kept = current ? {
-        record: core.rowRecords()[Number(current.dataset.row)],
-        focused: document.activeElement === current,
-        scroll: list.wrap.scrollTop,
-      } : null;
+      const kept = { record: list.currentRecord(), scroll: list.wrap.scrollTop };
       const before = shownBytes;
       const result = core.reloadBytes(name, bytes);
       if (result.result !== 0) return;
       core.putFile(name, bytes);
       shownBytes = bytes;
       const incomplete = bytes.length < msg.saveSize;
-      list.showLoad(result);
-      list.finishRows();
+      list.showLoad(result, kept.record);
       if (incomplete) setTitle(result.title + msg.incompleteMark);
       if (result.column >= 0) list.headers.children[result.column].setAttribute('aria-sort', result.direction);
-      if (kept) {
-        const row = core.rowRecords().indexOf(kept.record);
-        const tr = row >= 0 ? list.rows.rows[row] : null;
-        if (tr && !tr.hidden) {
-          list.makeCurrentRow(tr);
-          if (kept.focused) tr.focus({ preventScroll: true });
-        }
-        list.wrap.scrollTop = kept.scroll;
-      }
+      list.wrap.scrollTop = kept.scroll;
+      list.render();
       showChanges(before, bytes, lead, incomplete ? core.incompleteText(bytes.length) : '');
     }
 

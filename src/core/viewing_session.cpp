@@ -19,15 +19,19 @@ std::string NameSearchKey(std::string_view typedUtf8) {
 
 ViewingSession::ViewingSession(OfficerList::Names names) : m_names(names) {}
 
-SessionResult ViewingSession::load(const std::string& path) {
+SessionResult ViewingSession::load(const std::string& path, SaveFile* opened) {
   // The file is read once: the rows come from the bytes kept for the next
   // comparison.
-  SaveFile file;
-  if (!file.Open(path)) return SessionResult::Failure(SessionResult::CannotOpen, msg::kCannotReadFile);
-  const unsigned char* held = file.View(0, file.Size());
+  SaveFile own;
+  SaveFile* file = opened;
+  if (file == nullptr) {
+    if (!own.Open(path)) return SessionResult::Failure(SessionResult::CannotOpen, msg::kCannotReadFile);
+    file = &own;
+  }
+  const unsigned char* held = file->View(0, file->Size());
   std::vector<unsigned char> bytes;
-  if (held != nullptr) bytes.assign(held, held + file.Size());
-  switch (m_list.load(file, path, m_names, m_beforeRowsChange)) {
+  if (held != nullptr) bytes.assign(held, held + file->Size());
+  switch (m_list.load(*file, path, m_names, m_beforeRowsChange)) {
     case LOAD_OK:
       m_clicks.clear();
       m_bytes = std::move(bytes);
@@ -47,6 +51,12 @@ SessionResult ViewingSession::open(const std::string& path, bool keepClicks) {
   if (result.ok() && keepClicks) {
     for (const int column : clicks) clickColumn(column);
   }
+  return result;
+}
+
+SessionResult ViewingSession::open(SaveFile& opened, const std::string& path) {
+  SessionResult result = load(path, &opened);
+  m_loaded = result.ok();
   return result;
 }
 
@@ -71,10 +81,16 @@ SessionResult ViewingSession::stepSlot(int step, const std::string& folderName) 
   return SessionResult::Failure(SessionResult::NoOtherSlot, "");
 }
 
-SessionResult ViewingSession::reload(bool keepClicks) {
+SessionResult ViewingSession::reload(bool keepClicks) { return reloadFrom(m_list.path(), nullptr, keepClicks); }
+
+SessionResult ViewingSession::reload(SaveFile& opened, const std::string& path, bool keepClicks) {
+  return reloadFrom(path, &opened, keepClicks);
+}
+
+SessionResult ViewingSession::reloadFrom(const std::string& path, SaveFile* opened, bool keepClicks) {
   if (!m_loaded) return SessionResult::Failure(SessionResult::NoSave, "");
   const std::vector<int> clicks = m_clicks;
-  SessionResult result = load(m_list.path());
+  SessionResult result = load(path, opened);
   if (result.ok() && keepClicks) {
     for (const int column : clicks) clickColumn(column);
   }

@@ -69,6 +69,9 @@ public:
   // keepClicks the header clicks made so far are made again on the new rows,
   // so the order the player chose follows into the other save.
   SessionResult open(const std::string& path, bool keepClicks = false);
+  // The same on a save already open (its bytes in memory, say); `path` only
+  // names it. Closes the file.
+  SessionResult open(SaveFile& opened, const std::string& path);
   // The nearest slot after (step +1) or before (step -1) the loaded one that
   // loads, in the loaded save's folder, wrapping from 10 to 1 and back; at
   // most one pass. Before any load, +1 starts at slot 1 and -1 at slot 10.
@@ -82,6 +85,10 @@ public:
   // Reads the loaded save again. With keepClicks the header clicks since the
   // load are made again on the new rows, so the order the player chose stays.
   SessionResult reload(bool keepClicks = false);
+  // The same from a save already open, named by `path`: the loaded save as
+  // the game wrote it again, or another slot the game wrote shown in its
+  // place. A failure leaves the rows and the clicks as they were.
+  SessionResult reload(SaveFile& opened, const std::string& path, bool keepClicks);
 
   // Runs just before a load replaces the rows, and only when it does: an
   // item model showing the rows begins its reset there.
@@ -131,7 +138,8 @@ public:
   OfficerCard card(int row, int dday) const;
 
 private:
-  SessionResult load(const std::string& path);
+  SessionResult load(const std::string& path, SaveFile* opened = nullptr);
+  SessionResult reloadFrom(const std::string& path, SaveFile* opened, bool keepClicks);
 
   OfficerList::Names m_names;
   OfficerList m_list;

@@ -187,6 +187,38 @@ TEST_F(ViewingSessionTest, ReloadKeepsTheClicksWhenAsked) {
   EXPECT_EQ(Names(session), (std::vector<std::string>{"가나", "다라", "마바", "사아"}));
 }
 
+// The page reads a slot's bytes itself and hands them over: the session
+// loads them under the slot's name, and a save the game wrote (the shown
+// slot again, or another slot) replaces the rows keeping the clicks.
+TEST_F(ViewingSessionTest, SavesInMemoryOpenAndReloadKeepingTheClicks) {
+  const auto opened = [](SaveFile& file, const SaveBuilder& save) -> SaveFile& {
+    file.OpenBytes(save.Data().data(), save.Data().size());
+    return file;
+  };
+  ViewingSession session;
+  SaveFile first;
+  ASSERT_TRUE(session.open(opened(first, NamedSave({{"가", "나"}, {"다", "라"}, {"마", "바"}})), "Saveda01.s6").ok());
+  EXPECT_EQ(session.slot(), 1);
+  session.clickColumn(9);  // 무력, highest first
+  ASSERT_EQ(Names(session), (std::vector<std::string>{"마바", "다라", "가나"}));
+
+  SaveFile again;
+  ASSERT_TRUE(session.reload(opened(again, NamedSave({{"가", "나"}, {"다", "라"}, {"마", "바"}, {"사", "아"}})), "Saveda01.s6", true).ok());
+  EXPECT_EQ(session.clicks(), std::vector<int>{9});
+  EXPECT_EQ(Names(session), (std::vector<std::string>{"사아", "마바", "다라", "가나"}));
+
+  SaveFile other;
+  ASSERT_TRUE(session.reload(opened(other, NamedSave({{"자", "차"}, {"카", "타"}})), "Saveda03.s6", true).ok());
+  EXPECT_EQ(session.slot(), 3);
+  EXPECT_EQ(Names(session), (std::vector<std::string>{"카타", "자차"}));
+
+  // Bytes under a name that is no slot's change nothing.
+  SaveFile stray;
+  EXPECT_EQ(session.reload(opened(stray, NamedSave({{"파", "하"}})), "notes.txt", true).code, SessionResult::NotASave);
+  EXPECT_EQ(session.clicks(), std::vector<int>{9});
+  EXPECT_EQ(Names(session), (std::vector<std::string>{"카타", "자차"}));
+}
+
 TEST_F(ViewingSessionTest, ReloadNeedsALoadedSave) {
   ViewingSession session;
   EXPECT_EQ(session.reload(true).code, SessionResult::NoSave);

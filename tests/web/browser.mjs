@@ -68,28 +68,94 @@ export async function pageErrors(page) {
   return page.collectErrors ? page.collectErrors() : page.errors;
 }
 
-// The officer list as shown, once every row is in (the table is aria-busy
-// while the rows after the first screen are still being added): header texts
-// and the texts of every row. The check and the read are one step, since a
-// save the game wrote may start another list in between.
-export async function readList(page) {
-  for (;;) {
-    await page.waitForFunction(() => !document.querySelector('#officers[aria-busy]'));
-    const list = await page.evaluate(() => (document.querySelector('#officers[aria-busy]') ? null : {
-      columns: Array.from(document.querySelectorAll('#officers thead th'), (th) => th.textContent),
-      rows: Array.from(document.querySelector('#officers').tBodies[0].rows,
-        (tr) => Array.from(tr.cells, (td) => td.textContent)),
-    }));
-    if (list) return list;
-  }
+// The officer list as shown: header texts and, per row the filter lets
+// through, its cell texts and its marks (watch star, change tint, tooltip,
+// description). The table holds only the rows in view, so the list's box is
+// scrolled from top to bottom and each row is read where the table puts it
+// (by its aria-rowindex); then the box goes back to where it was. A list
+// that changes while it is read (a save the game wrote) is read again.
+export async function readRows(page) {
+  return page.evaluate(async () => {
+    const wrap = document.getElementById('list-wrap');
+    const table = document.getElementById('officers');
+    const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+    const rowCount = () => Number(table.getAttribute('aria-rowcount') || 1) - 1;
+    const read = (tr) => {
+      const star = tr.cells[0]?.querySelector('.watch-mark') ?? null;
+      return {
+        cells: Array.from(tr.cells, (td) => td.textContent),
+        name: tr.cells[0] ? Array.from(tr.cells[0].childNodes).filter((n) => n !== star).map((n) => n.textContent).join('') : '',
+        watched: tr.classList.contains('watched'),
+        changed: tr.classList.contains('changed'),
+        title: tr.title,
+        description: tr.getAttribute('aria-description'),
+        star: star ? [star.textContent, star.title, star.getAttribute('aria-hidden')] : null,
+      };
+    };
+    const columns = Array.from(table.querySelectorAll('thead th'), (th) => th.textContent);
+    const before = wrap.scrollTop;
+    for (;;) {
+      const total = rowCount();
+      const rows = [];
+      wrap.scrollTop = 0;
+      while (rows.length < total && rowCount() === total) {
+        const tr = table.querySelector(`tbody tr[aria-rowindex="${rows.length + 2}"]`);
+        if (!tr) {
+          await frame();  // the scroll is rendered with the next frame
+          continue;
+        }
+        for (let row = tr; row && Number(row.getAttribute('aria-rowindex')) === rows.length + 2; row = row.nextElementSibling) {
+          rows.push(read(row));
+        }
+        wrap.scrollTop += Math.max(1, Math.floor(wrap.clientHeight / 2));
+      }
+      if (rowCount() !== total) continue;
+      wrap.scrollTop = before;
+      await frame();
+      return { columns, rows };
+    }
+  });
 }
 
-// Ctrl+R, and the wait until the reloaded list has replaced the one shown
-// (its rows are new elements).
+// The officer list as shown: header texts and the texts of every row the
+// filter lets through.
+export async function readList(page) {
+  const { columns, rows } = await readRows(page);
+  return { columns, rows: rows.map((row) => row.cells) };
+}
+
+// Scrolls the list until its row `index` (0 the first row shown) is in
+// view; then `#rows tr[aria-rowindex="index + 2"]` is that row.
+export async function scrollToRow(page, index) {
+  await page.evaluate(async (wanted) => {
+    const wrap = document.getElementById('list-wrap');
+    const body = document.getElementById('rows');
+    const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+    for (;;) {
+      const tr = body.querySelector(`tr[aria-rowindex="${wanted}"]`);
+      if (tr) {
+        tr.scrollIntoView({ block: 'center' });
+        await frame();
+        if (body.querySelector(`tr[aria-rowindex="${wanted}"]`)) return;
+        continue;
+      }
+      const first = Number(body.rows[0]?.getAttribute('aria-rowindex') ?? 0);
+      const step = Math.max(1, Math.floor(wrap.clientHeight / 2));
+      wrap.scrollTop += wanted < first ? -step : step;
+      await frame();
+    }
+  }, index + 2);
+  return `#rows tr[aria-rowindex="${index + 2}"]`;
+}
+
+// Ctrl+R, and the wait until the reloaded list is painted.
 export async function reloadList(page) {
-  await page.evaluate(() => document.querySelector('#rows tr')?.setAttribute('data-before-reload', ''));
+  await page.evaluate(() => {
+    window.listPainted = false;
+    document.addEventListener('findvelo-painted', () => { window.listPainted = true; }, { once: true });
+  });
   await page.keyboard.press('Control+R');
-  await page.waitForFunction(() => !document.querySelector('#rows tr[data-before-reload]'));
+  await page.waitForFunction(() => window.listPainted);
 }
 
 // The texts of the card dialog, by the export's field names.

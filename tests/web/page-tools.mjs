@@ -1,10 +1,12 @@
 // Tools around the web edition that are not tests:
-//   node page-tools.mjs bench [RUNS]      file read to painted list of a full save
-//                                         (620 officers): first screen and all rows;
-//                                         and header clicks; in the real browser.
+//   node page-tools.mjs bench [RUNS]      a full save (620 officers) in Chromium, at
+//                                         normal speed and with the processor slowed
+//                                         4×: the first screen, header clicks and the
+//                                         filter typed key by key, each to its list
+//                                         painted; and at 4× the page's first paint
+//                                         (its frame) and the core ready.
 //                                         COMPARE_PAGE=FILE measures a second build
-//                                         of the page in turn with this one;
-//                                         EXTRA_STYLE=CSS adds CSS to the first only.
+//                                         of the page too.
 //   node page-tools.mjs trace FILE        a Chrome trace of one full-save load and one
 //                                         header click into FILE (DevTools' Performance
 //                                         panel opens it), and the main thread's phases
@@ -23,68 +25,131 @@ const saves = writeSaves();
 const browser = await startBrowser();
 try {
   if (command === 'bench') {
-    // COMPARE_PAGE names a second build of the page (for example the page
-    // before a change): the two are measured in turn, run by run, so that
-    // both meet the same load of the machine.
+    // Everything is timed from this side, in the page's clock: an action,
+    // then the frame after it rendered (a task posted from the next
+    // animation frame runs once that frame is painted).
     const runs = Number(argument || 21);
     const variants = [{ name: 'page', url: pageUrl() }];
     if (process.env.COMPARE_PAGE) variants.push({ name: 'compare', url: pathToFileURL(resolve(process.env.COMPARE_PAGE)).href });
-    for (const variant of variants) {
-      variant.page = await openPage(browser, { url: variant.url });
-      if (process.env.EXTRA_STYLE && variant.name === 'page') await variant.page.addStyleTag({ content: process.env.EXTRA_STYLE });
-      await chooseFiles(variant.page, [join(saves.game, 'Saveda10.s6'), join(saves.game, 'Saveda02.s6')]);
-      variant.loads = [];
-      variant.sorts = [];
-    }
-    for (let k = 0; k < runs + 2; ++k) {
-      for (const { page, loads, name } of variants) {
-        await page.bringToFront();
-        // Alternate with a small save so that every run builds the whole table anew.
-        const small = await pickSlot(page, 'Saveda02.s6');
-        await page.keyboard.press('Control+O');
-        const full = await pickSlot(page, 'Saveda10.s6');
-        await page.keyboard.press('Control+O');
-        if (k >= 2) loads.push(full);  // the first runs warm the engine up
-        if (process.env.VERBOSE) console.log(name, JSON.stringify(full.phases, (key, v) => (typeof v === 'number' ? Math.round(v) : v)));
-        if (small.rows !== 150 || full.rows !== 620) throw new Error('unexpected row counts');
-      }
-    }
-    // Header clicks on the full save: click to the next rendered frame.
-    for (const { page } of variants) {
-      await page.bringToFront();
-      await page.keyboard.press('Escape');
-    }
-    for (let k = 0; k < runs; ++k) {
-      for (const { page, sorts } of variants) {
-        await page.bringToFront();
-        sorts.push(await page.evaluate((column) => new Promise((ok) => {
-          const button = document.querySelectorAll('#officers thead th button')[column];
-          const started = performance.now();
-          button.click();
-          requestAnimationFrame(() => {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = () => ok(performance.now() - started);
-            channel.port2.postMessage(null);
-          });
-        }), [9, 0, 15][k % 3]));
-      }
-    }
     const median = (values) => {
       const sorted = [...values].sort((a, b) => a - b);
-      const mid = sorted[Math.floor(sorted.length / 2)];
-      return `median ${mid.toFixed(1)} ms, min ${sorted[0].toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
+      return sorted[Math.floor(sorted.length / 2)];
     };
-    for (const { name, loads, sorts } of variants) {
-      const phaseMedians = Object.fromEntries(Object.keys(loads[0].phases).map((key) => {
-        const sorted = loads.map((l) => l.phases[key]).sort((a, b) => a - b);
-        return [key, Math.round(sorted[Math.floor(sorted.length / 2)])];
-      }));
-      if (variants.length > 1) console.log(`${name}: ${name === 'page' ? pagePath : process.env.COMPARE_PAGE}`);
-      console.log(`full save (620 rows), ${runs} runs, file read to ...`);
-      console.log(`  first screen painted:           ${median(loads.map((l) => l.firstMs))}`);
-      console.log(`  all rows in place and painted:  ${median(loads.map((l) => l.ms))}`);
-      console.log(`  phase medians (ms): ${JSON.stringify(phaseMedians)}`);
-      console.log(`header click to the sorted list painted: ${median(sorts)}`);
+    const spread = (values) => {
+      const sorted = [...values].sort((a, b) => a - b);
+      return `median ${median(values).toFixed(1)} ms, min ${sorted[0].toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms`;
+    };
+    const FILTER = '최고무력>=90';
+    for (const variant of variants) {
+      for (const rate of [1, 4]) {
+        const page = await openPage(browser, { url: variant.url });
+        await page.bringToFront();
+        const cdp = await page.context().newCDPSession(page);
+        await chooseFiles(page, [join(saves.game, 'Saveda10.s6'), join(saves.game, 'Saveda02.s6')]);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        const chooser = page.getByRole('dialog', { name: '화일 읽기' });
+        // The click on the slot button to the first screen of the full save painted.
+        const firstScreen = [];
+        for (let k = 0; k < runs + 2; ++k) {
+          await pickSlot(page, 'Saveda02.s6');  // every run builds the list anew
+          await page.keyboard.press('Control+O');
+          await chooser.waitFor();  // its buttons are new
+          const ms = await page.evaluate(() => new Promise((ok) => {
+            const button = Array.from(document.querySelectorAll('#slots button')).find((b) => b.textContent.startsWith('Saveda10.s6'));
+            const started = performance.now();
+            document.addEventListener('findvelo-painted', () => ok(performance.now() - started), { once: true });
+            button.click();
+          }));
+          if (k >= 2) firstScreen.push(ms);  // the first runs warm the engine up
+          if (process.env.VERBOSE) console.log(`${variant.name} ${rate}×: first screen ${ms.toFixed(1)} ms`);
+          await page.keyboard.press('Control+O');
+        }
+        await chooser.waitFor();
+        await page.keyboard.press('Escape');
+        await chooser.waitFor({ state: 'hidden' });
+        // Header clicks.
+        const clicks = [];
+        for (let k = 0; k < runs; ++k) {
+          clicks.push(await page.evaluate((column) => new Promise((ok) => {
+            // The button takes the focus, as a click with the mouse or Enter on it.
+            const button = document.querySelectorAll('#officers thead th button')[column];
+            button.focus();
+            const started = performance.now();
+            button.click();
+            requestAnimationFrame(() => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => ok(performance.now() - started);
+              channel.port2.postMessage(null);
+            });
+          }), [9, 0, 15][k % 3]));
+        }
+        // The filter typed one key at a time: each key's input to its list painted.
+        await page.evaluate(() => {
+          window.benchKeys = [];
+          document.addEventListener('input', () => {
+            const started = performance.now();
+            requestAnimationFrame(() => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => window.benchKeys.push(performance.now() - started);
+              channel.port2.postMessage(null);
+            });
+          }, true);
+        });
+        const keys = [];
+        for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
+          await page.keyboard.press('Control+F');
+          await page.keyboard.press('Delete');
+          await page.evaluate(() => { window.benchKeys = []; });
+          let typed = 0;
+          for (const key of FILTER) {
+            await page.keyboard.type(key);
+            ++typed;
+            await page.waitForFunction((n) => window.benchKeys.length >= n, typed);
+          }
+          keys.push(...(await page.evaluate(() => window.benchKeys)));
+        }
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+        await page.close();
+        variant[rate] = { firstScreen, clicks, keys };
+      }
+      // The page opened with the processor slowed 4×: its first paint (the
+      // frame: title, commands, file buttons) and the core ready.
+      const opens = [];
+      for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
+        const page = await browser.context.newPage();
+        await page.bringToFront();
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        await page.addInitScript(() => {
+          new MutationObserver((records, observer) => {
+            if (document.body?.dataset.ready) {
+              window.benchReady = performance.now();
+              observer.disconnect();
+            }
+          }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+        });
+        await page.goto(variant.url);
+        await page.waitForSelector('body[data-ready="true"]');
+        opens.push(await page.evaluate(() => ({
+          frame: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+          ready: window.benchReady,
+          titleShown: document.getElementById('title').textContent.length > 0,
+        })));
+        await page.close();
+      }
+      variant.opens = opens;
+    }
+    for (const variant of variants) {
+      if (variants.length > 1) console.log(`${variant.name}: ${variant.name === 'page' ? pagePath : process.env.COMPARE_PAGE}`);
+      for (const rate of [1, 4]) {
+        const { firstScreen, clicks, keys } = variant[rate];
+        console.log(rate === 1 ? `full save (620 officers), ${runs} runs:` : 'the processor slowed 4×:');
+        console.log(`  slot click to the first screen painted:   ${spread(firstScreen)}`);
+        console.log(`  header click to the sorted list painted:  ${spread(clicks)}`);
+        console.log(`  filter key to the filtered list painted:  ${spread(keys)} (${keys.length} keys of "${FILTER}")`);
+      }
+      console.log(`page opened, 4×: frame painted ${spread(variant.opens.map((o) => o.frame))}`);
+      console.log(`                 core ready    ${spread(variant.opens.map((o) => o.ready))}`);
     }
   } else if (command === 'trace' && argument) {
     const page = await openPage(browser);
@@ -103,14 +168,14 @@ try {
       traceConfig: { includedCategories: ['devtools.timeline', 'blink', 'cc', 'toplevel', 'v8.execute'] },
       transferMode: 'ReportEvents',
     });
-    const load = await pickSlot(page, 'Saveda10.s6');
+    await pickSlot(page, 'Saveda10.s6');
     await page.keyboard.press('Escape');
     await page.locator('#officers thead th').nth(9).getByRole('button').click();
     await page.waitForTimeout(1000);
     await cdp.send('Tracing.end');
     await complete;
     writeFileSync(argument, JSON.stringify({ traceEvents: events }));
-    console.log(`${argument}; the load: first screen ${load.firstMs.toFixed(1)} ms, all rows ${load.ms.toFixed(1)} ms`);
+    console.log(argument);
     // The renderer's main thread: its frames (BeginMainFrame) and the
     // input events, from the click on the slot on.
     const names = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));

@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  engine, exportJson, openPage, pageErrors, pickSlot, readList, reloadList,
+  engine, exportJson, openPage, pageErrors, pickSlot, readList, readRows, reloadList, scrollToRow,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
 import { useBrowserAndSaves } from './test-setup.mjs';
@@ -37,29 +37,21 @@ async function folderPage(files, { open = 'Saveda01.s6', clear = true } = {}) {
 
 // The rows that carry the watch mark: name (without the star), tooltip,
 // description and whether the star is there; sorted by name.
-const watchedRows = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#rows tr.watched'), (tr) => {
-  const cell = tr.cells[0];
-  const star = cell.querySelector('.watch-mark');
-  return {
-    name: Array.from(cell.childNodes).filter((n) => n !== star).map((n) => n.textContent).join(''),
-    title: tr.title,
-    description: tr.getAttribute('aria-description'),
-    star: star ? [star.textContent, star.title, star.getAttribute('aria-hidden')] : null,
-  };
-}).sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0)));
+const watchedRows = async (page) => (await readRows(page)).rows.filter((row) => row.watched)
+  .map(({ name, title, description, star }) => ({ name, title, description, star }))
+  .sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
 const watchedNames = async (page) => (await watchedRows(page)).map((row) => row.name);
-const shownNames = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#rows tr:not([hidden])'),
-  (tr) => tr.cells[0].textContent.replace(/^★/, '')).sort());
+const shownNames = async (page) => (await readRows(page)).rows.map((row) => row.name).sort();
 
 // Makes the row of `name` current and runs the watch command with `act`;
 // waits until the page has dealt with it.
 async function watchRow(page, name, act = (p) => p.keyboard.press('F8')) {
-  const at = await page.evaluate((n) => Array.from(document.querySelectorAll('#rows tr'),
-    (tr) => tr.cells[0].textContent.replace(/^★/, '')).indexOf(n), name);
+  const at = (await readRows(page)).rows.findIndex((row) => row.name === name);
   assert.ok(at >= 0, name);
+  const row = await scrollToRow(page, at);
   // A second click on the current row could make a double-click (the card).
-  const current = await page.evaluate((k) => document.querySelectorAll('#rows tr')[k].getAttribute('aria-selected') === 'true', at);
-  if (!current) await page.locator('#rows tr').nth(at).click();
+  const current = await page.evaluate((css) => document.querySelector(css).getAttribute('aria-selected') === 'true', row);
+  if (!current) await page.locator(row).click();
   // The page's event is counted, and the answer waits for one more.
   const seen = await page.evaluate(() => {
     if (window.watchedSeen === undefined) {

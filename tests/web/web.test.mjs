@@ -184,45 +184,107 @@ describe('cards', () => {
   });
 });
 
-describe('a list still being filled in', () => {
-  // The processor slowed 4× as on a low-end laptop. End is pressed the
-  // moment the new list's first row has the focus, while the rows after the
-  // first screen are still to go in (the table is aria-busy then).
-  test('End just after a load reaches the real last row, and Enter opens its card', skipIn({
-    firefox: 'slowing the processor is a DevTools protocol feature of Chromium',
-    webkit: 'slowing the processor is a DevTools protocol feature of Chromium',
-  }), async () => {
-    const page = await pageWithSlot('Saveda02.s6');
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const rows = listExport('Saveda10.s6').rows;
-    try {
-      await page.keyboard.press('Control+O');
-      await page.evaluate(() => {
-        for (const tr of document.querySelectorAll('#rows tr')) tr.dataset.before = '';
-        const list = document.getElementById('rows');
-        const pressEnd = (event) => {
-          if (event.target.matches('[data-before]')) return;
-          list.removeEventListener('focusin', pressEnd);
-          window.busyAtEnd = document.getElementById('officers').hasAttribute('aria-busy');
-          event.target.dispatchEvent(new KeyboardEvent('keydown', { key: 'End', bubbles: true, cancelable: true }));
-          window.endPressed = true;
-        };
-        list.addEventListener('focusin', pressEnd);
-      });
-      await dialog(page, '화일 읽기').getByRole('button', { name: /^Saveda10\.s6/ }).click();
-      await page.waitForFunction(() => window.endPressed);
-      assert.equal(await page.evaluate(() => window.busyAtEnd), true, 'the list was complete before End');
-      assert.equal(await page.evaluate(() => document.activeElement.rowIndex), rows.length);
-      await page.keyboard.press('Enter');
-      await dialog(page, '장수정보').waitFor();
-      assert.equal((await readCard(page)).NameTitle.startsWith(rows[rows.length - 1][0]), true);
-      await page.keyboard.press('Escape');
-      await dialog(page, '장수정보').waitFor({ state: 'hidden' });
-      assert.deepEqual((await readList(page)).rows, rows);
-    } finally {
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+describe('a long list', () => {
+  // The table holds only the rows in view; what a screen reader and the
+  // keys see is still the whole list.
+  const FULL = 'Saveda10.s6';
+  const state = (page) => page.evaluate(() => {
+    const table = document.getElementById('officers');
+    const selected = Array.from(table.querySelectorAll('tbody tr[aria-selected="true"]'));
+    const rendered = Array.from(table.tBodies[0].rows, (tr) => Number(tr.getAttribute('aria-rowindex')));
+    return {
+      role: table.getAttribute('role'),
+      rowCount: Number(table.getAttribute('aria-rowcount')),
+      headerIndex: table.tHead.rows[0].getAttribute('aria-rowindex'),
+      consecutive: rendered.every((index, k) => k === 0 || index === rendered[k - 1] + 1),
+      fewerThanAll: rendered.length < Number(table.getAttribute('aria-rowcount')) - 1,
+      selected: selected.length,
+      selectedIndex: Number(selected[0]?.getAttribute('aria-rowindex')),
+      focused: selected[0] !== undefined && selected[0] === document.activeElement,
+      name: selected[0]?.cells[0].textContent,
+      sorted: Array.from(table.querySelectorAll('thead th[aria-sort]'), (th) => [th.cellIndex, th.getAttribute('aria-sort')]),
+    };
+  });
+
+  test('the grid counts every row; the rows in view carry their places; the current row is selected and focused', async () => {
+    const page = await pageWithSlot(FULL);
+    const rows = listExport(FULL).rows;
+    const base = { role: 'grid', rowCount: rows.length + 1, headerIndex: '1', consecutive: true, fewerThanAll: true, selected: 1, focused: true, sorted: [] };
+    assert.deepEqual(await state(page), { ...base, selectedIndex: 2, name: rows[0][0] });
+    // Each key moves the current row further down, scrolling the table.
+    let index = 2;
+    for (const key of ['PageDown', 'PageDown', 'ArrowDown', 'End']) {
+      await page.keyboard.press(key);
+      const now = await state(page);
+      assert.ok(now.selectedIndex > index, `${key}: ${now.selectedIndex} after ${index}`);
+      index = now.selectedIndex;
+      assert.deepEqual(now, { ...base, selectedIndex: index, name: rows[index - 2][0] }, key);
     }
+    assert.equal(index, rows.length + 1);
+    // A sort keeps the current officer, wherever the sort puts it.
+    await page.locator('#officers thead th').nth(9).getByRole('button').click();
+    const sorted = listExport(FULL, [9]).rows;
+    const after = await state(page);
+    assert.equal(after.name, rows[rows.length - 1][0]);
+    assert.equal(sorted[after.selectedIndex - 2][0], after.name);
+    assert.deepEqual(after.sorted, [[9, 'descending']]);
+    assert.equal(after.selected, 1);
+  });
+
+  // The processor slowed 4× as on a low-end laptop; each key is pressed the
+  // moment the new list's first row has the focus.
+  const jumps = [
+    { name: 'End reaches the last officer', keys: ['End'], last: true },
+    { name: 'Ctrl+End reaches the last officer', keys: ['Control+End'], last: true },
+    { name: 'End, then Home, comes back to the first', keys: ['End', 'Home'], last: false },
+    { name: 'Ctrl+End, then Ctrl+Home, comes back to the first', keys: ['Control+End', 'Control+Home'], last: false },
+  ];
+  for (const { name, keys, last } of jumps) {
+    test(`just after a load, throttled 4×: ${name}, and Enter opens its card`, skipIn({
+      firefox: 'slowing the processor is a DevTools protocol feature of Chromium',
+      webkit: 'slowing the processor is a DevTools protocol feature of Chromium',
+    }), async () => {
+      const page = await pageWithSlot('Saveda02.s6');
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      const rows = listExport(FULL).rows;
+      try {
+        await page.keyboard.press('Control+O');
+        await pickSlot(page, FULL);
+        for (const key of keys) await page.keyboard.press(key);
+        const expected = last ? rows.length - 1 : 0;
+        const now = await state(page);
+        assert.deepEqual([now.selectedIndex, now.name, now.focused], [expected + 2, rows[expected][0], true]);
+        await page.keyboard.press('Enter');
+        await dialog(page, '장수정보').waitFor();
+        assert.equal((await readCard(page)).NameTitle.startsWith(rows[expected][0]), true);
+        await page.keyboard.press('Escape');
+        await dialog(page, '장수정보').waitFor({ state: 'hidden' });
+        assert.deepEqual((await readList(page)).rows, rows);
+      } finally {
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      }
+    });
+  }
+
+  test('the filter reaches an officer far down the list, and Enter opens that officer\'s card', async () => {
+    const page = await pageWithSlot(FULL);
+    const rows = listExport(FULL).rows;
+    // The name of a row near the end that no other row has.
+    const target = rows.slice().reverse().find((cells) => cells[0] && rows.filter((other) => other[0] === cells[0]).length === 1);
+    assert.ok(rows.indexOf(target) > rows.length - 20, `${rows.indexOf(target)} of ${rows.length}`);
+    await page.keyboard.press('Control+F');
+    await page.keyboard.type(target[0]);
+    const shown = (await readList(page)).rows;
+    assert.ok(shown.some((cells) => cells[0] === target[0]), target[0]);
+    assert.deepEqual(shown, rows.filter((cells) => cells.slice(0, 4).some((c) => c.includes(target[0]))));
+    await page.keyboard.press('Enter');  // to the list: its first row
+    const at = shown.findIndex((cells) => cells[0] === target[0]);
+    for (let k = 0; k < at; ++k) await page.keyboard.press('ArrowDown');
+    assert.equal((await state(page)).name, target[0]);
+    await page.keyboard.press('Enter');
+    await dialog(page, '장수정보').waitFor();
+    assert.equal((await readCard(page)).NameTitle.startsWith(target[0]), true);
   });
 });
 
@@ -235,8 +297,7 @@ describe('filter', () => {
     { name: 'a comparison of a maximum ability', text: '최고무력>=90', passes: (cells) => Number(cells[15]) >= 90 },
   ];
   const FULL = 'Saveda10.s6';
-  const readShown = (page) => page.evaluate(() =>
-    Array.from(document.querySelectorAll('#rows tr:not([hidden])'), (tr) => Array.from(tr.cells, (td) => td.textContent)));
+  const readShown = async (page) => (await readList(page)).rows;
   const count = (page) => page.locator('#count').textContent();
   // Typed with real keys, after Ctrl+F.
   async function typeFilter(page, text) {
@@ -254,12 +315,14 @@ describe('filter', () => {
       await typeFilter(page, text);
       assert.deepEqual(await readShown(page), expected);
       assert.equal(await count(page), `${expected.length} / ${all.length}명`);
-      // Every officer keeps its row; the others are only hidden.
-      assert.deepEqual((await readList(page)).rows, all);
       // A new load keeps the filter.
       await reloadList(page);
-      await readList(page);  // every row in
       assert.deepEqual(await readShown(page), expected);
+      // Cleared, every officer is back in the list's order.
+      await page.keyboard.press('Control+F');
+      await page.keyboard.press('Escape');
+      assert.deepEqual((await readList(page)).rows, all);
+      assert.equal(await count(page), `${all.length} / ${all.length}명`);
     });
   }
 
@@ -319,8 +382,11 @@ describe('filter', () => {
       await page.locator('#officers thead th').nth(clicks[clicks.length - 1]).getByRole('button').click();
       const sorted = listExport(FULL, clicks).rows;
       assert.deepEqual(await readShown(page), sorted.filter(passes), clicks.join(','));
-      assert.deepEqual((await readList(page)).rows, sorted, clicks.join(','));
     }
+    // Every officer was sorted: cleared, the filter shows them all in that order.
+    await page.keyboard.press('Control+F');
+    await page.keyboard.press('Escape');
+    assert.deepEqual((await readList(page)).rows, listExport(FULL, [9, 0, 23]).rows);
   });
 
   test('Enter on a filtered row opens that officer\'s card', async () => {
@@ -535,9 +601,10 @@ describe('screen readers and the keyboard', () => {
 
   test('the current row, and only it, carries aria-selected', async () => {
     const page = await pageWithSlot('Saveda04.s6');
+    // The row's place in the whole list: aria-rowindex, the header row being 1.
     const selected = () => page.evaluate(() => {
       const rows = Array.from(document.querySelectorAll('#rows tr[aria-selected="true"]'));
-      return { count: rows.length, isFocused: rows[0] === document.activeElement, row: rows[0]?.rowIndex };
+      return { count: rows.length, isFocused: rows[0] === document.activeElement, row: Number(rows[0]?.getAttribute('aria-rowindex')) - 1 };
     });
     assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 1 });
     await page.keyboard.press('ArrowDown');
@@ -546,7 +613,7 @@ describe('screen readers and the keyboard', () => {
     await page.locator('#rows tr').nth(5).click();
     assert.deepEqual(await selected(), { count: 1, isFocused: true, row: 6 });
     await page.keyboard.press('End');
-    const last = await page.evaluate(() => document.getElementById('rows').rows.length);
+    const last = listExport('Saveda04.s6').rows.length;
     assert.deepEqual(await selected(), { count: 1, isFocused: true, row: last });
   });
 });

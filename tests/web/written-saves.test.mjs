@@ -7,7 +7,7 @@ import { copyFileSync, mkdirSync, readFileSync, utimesSync, writeFileSync } from
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  engine, exportJson, openPage, pageErrors, pickSlot, readList,
+  engine, exportJson, openPage, pageErrors, pickSlot, readList, readRows, scrollToRow,
 } from './browser.mjs';
 import { installFolder } from './test-folder.mjs';
 import { useBrowserAndSaves } from './test-setup.mjs';
@@ -42,8 +42,8 @@ function changesExport(older, newer) {
 
 // The rows of the list that carry a change mark: name, tooltip and the
 // description a screen reader reads.
-const markedRows = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#rows tr.changed'),
-  (tr) => [tr.cells[0].textContent, tr.title, tr.getAttribute('aria-description')]));
+const markedRows = async (page) => (await readRows(page)).rows.filter((row) => row.changed)
+  .map((row) => [row.cells[0], row.title, row.description]);
 
 const byText = (a, b) => (a.join('\t') < b.join('\t') ? -1 : a.join('\t') > b.join('\t') ? 1 : 0);
 
@@ -181,9 +181,8 @@ describe('a folder the game writes into', () => {
     const namesBefore = new Map(exportJson('--changes', gamePath('Saveda08.s6'), gamePath('Saveda01.s6')).changes
       .map((c) => [c.record, c.name]));
     const moved = expected.moved.find((c) => once('Saveda08.s6', c.name) && once('Saveda01.s6', namesBefore.get(c.record)));
-    const at = await page.evaluate((name) => Array.from(document.querySelectorAll('#rows tr'),
-      (tr) => tr.cells[0].textContent).indexOf(name), namesBefore.get(moved.record));
-    await page.locator('#rows tr').nth(at).click();
+    const at = (await readList(page)).rows.findIndex((cells) => cells[0] === namesBefore.get(moved.record));
+    await page.locator(await scrollToRow(page, at)).click();
     const kept = moved.name;
     await page.evaluate((bytes) => window.testFolder.set('Saveda01.s6', bytes), base64('Saveda08.s6'));
     await page.waitForFunction(() => document.title.startsWith('Saveda01(215'));
