@@ -89,11 +89,41 @@
   tableEl.setAttribute('aria-readonly', 'true');
   headersEl.setAttribute('aria-rowindex', '1');
   let records = new Int32Array(0);  // each row's officer record, in the list's order
+  // The cell texts of the officers of the save shown, by record: a sort or a
+  // filter shows the same texts in another order, so each officer's texts
+  // are made once per load, and the rest of a loaded list's are made while
+  // the page is idle.
+  let rowTexts = new Map();
+  let textsLoad = 0;  // counts the loads, so that a later load stops an earlier fill
+  function textsOfRow(row) {
+    const record = records[row];
+    let cells = rowTexts.get(record);
+    if (!cells) {
+      cells = core.rows(row, row + 1)[0];
+      rowTexts.set(record, cells);
+    }
+    return cells;
+  }
+  function forgetTexts() {
+    rowTexts = new Map();
+    const load = ++textsLoad;
+    const STEP = 64;
+    const fill = (from) => {
+      if (load !== textsLoad || from >= records.length) return;
+      const to = Math.min(records.length, from + STEP);
+      const cells = core.rows(from, to);
+      for (let row = from; row < to; ++row) {
+        if (!rowTexts.has(records[row])) rowTexts.set(records[row], cells[row - from]);
+      }
+      setTimeout(fill, 0, to);
+    };
+    afterNextPaint(() => setTimeout(fill, 0, 0));
+  }
   const view = ListView.create({
     wrap: listWrap,
     table: tableEl,
     body: rowsEl,
-    textsOf: (row) => core.rows(row, row + 1)[0],
+    textsOf: textsOfRow,
     decorate: () => applyMarks(),
     onActivate: (row) => openCard(row),
   });
@@ -253,6 +283,7 @@
       setTitle(incomplete ? result.title + msg.incompleteMark : result.title);
       resetSortMarks();
       showNoSave(false);
+      forgetTexts();
       showList(keepRecord);
       showLoadNote(records.length === 0, incomplete ? core.incompleteText(result.size) : '');
       // The list is on the screen: the tests wait for this.

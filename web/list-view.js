@@ -9,7 +9,7 @@
 'use strict';
 
 const ListView = (() => {
-  const MARGIN = 3;  // rows rendered beyond the box on each side
+  const MARGIN = 2;  // rows rendered beyond the box on each side
 
   // wrap: the scrolling box; table, body: the table and its <tbody>;
   // textsOf(row): the cell texts of a row of the list; decorate(): marks the
