@@ -216,7 +216,7 @@ private slots:
     LoadedWindow window({.show = WindowSetup::Show::Active, .farewell = false});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    FilterField* line = frame.filterField();
+    FilterField* line = velo::test::FilterFieldOf(frame);
     line->setText(text);
     line->setCursorPosition(std::min<int>(2, text.size()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -11,12 +11,14 @@
 #include "dialog_support.h"
 #include "dialog_units.h"
 #include "fixed_layout_dialog.h"
+#include "filter_field.h"
 #include "main_window.h"
 #include "officer_list_model.h"
 #include "font_check.h"
 #include "lock_keys.h"
 #include "officer_table_view.h"
 #include "recent_files.h"
+#include "save_watcher.h"
 #include "slot_chooser_dialog.h"
 #include "slots.h"
 #include "text_store.h"
@@ -59,6 +61,19 @@ inline QLabel* LockPaneOf(const QWidget& window, app::LockKey key) {
   const char* name = key == app::LockKey::Caps ? "CAP" : key == app::LockKey::Num ? "NUM" : "SCRL";
   return window.findChild<QLabel*>(QString::fromLatin1(name));
 }
+// The officer list behind the table: every row the save gave, in the list's
+// order, the filter aside; with the save's path, slot and year and the
+// direction of the next header click.
+inline const OfficerList& OfficerListOf(const QWidget& window) { return ModelOf(window)->session().list(); }
+// The filter line on the toolbar.
+inline app::FilterField* FilterFieldOf(const QWidget& window) {
+  return window.findChild<app::FilterField*>(QStringLiteral("filterField"));
+}
+// The watcher of the save shown (automatic reload).
+inline app::SaveWatcher* SaveWatcherOf(const QWidget& window) { return window.findChild<app::SaveWatcher*>(); }
+// Whether a save is loaded, as the player sees it: the commands that need one
+// (Reload among them) are enabled.
+inline bool SaveLoadedIn(const app::MainWindow& window) { return window.action(app::Command::Reload)->isEnabled(); }
 // Popup `index` of the menu bar (0..3 in menu order).
 inline QMenu* MenuOf(const QMainWindow& window, int index) {
   return window.menuBar()->actions().value(index) != nullptr ? window.menuBar()->actions().value(index)->menu() : nullptr;
