@@ -2,6 +2,7 @@
 // folder, automatic reload, the filter line, selection, copy and export,
 // remembered settings, fitting the screen, and the small departures (grey
 // prompts, About without a key, left double-click only).
+#include "save_loop_support.h"
 #include "window_test_support.h"
 
 #include "cli.h"
@@ -32,7 +33,6 @@
 #include <QToolBar>
 #include <QToolTip>
 
-#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -43,6 +43,7 @@ using velo::test::FixtureFolder;
 using velo::test::LoadedWindow;
 using velo::test::ModalDriver;
 using velo::test::OpenSlot;
+using velo::test::ReplaceByRename;
 using velo::test::SaveBuilder;
 using velo::test::U;
 using velo::test::WindowDriver;
@@ -105,16 +106,6 @@ bool WaitPastSettle(const FixtureFolder& folder, int slot, int windowSettleMs,
   QSignalSpy seen(&witness, &SaveWatcher::changed);
   write();
   return seen.wait(20000) || seen.count() > 0;
-}
-
-// A save as the game writes it: a new file renamed over the old one.
-void ReplaceByRename(const FixtureFolder& folder, int slot, const SaveBuilder& save) {
-  const std::string name = SlotFileName(slot);
-  folder.Write(name + ".new", save);
-  std::error_code ec;
-  std::filesystem::rename(folder.FilePath(QString::fromStdString(name + ".new")).toStdString(),
-                          folder.FilePath(QString::fromStdString(name)).toStdString(), ec);
-  QVERIFY2(!ec, ec.message().c_str());
 }
 
 QByteArray ReadFile(const QString& path) {
