@@ -617,7 +617,7 @@ private slots:
     const QPoint below(last.center().x(), last.bottom() + 20);
     QContextMenuEvent outside(QContextMenuEvent::Mouse, below, view->viewport()->mapToGlobal(below));
     QCoreApplication::sendEvent(view->viewport(), &outside);
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     QVERIFY(!menu->isVisible());
   }
 
@@ -848,7 +848,7 @@ private slots:
     WindowDriver driver([](QWidget* w) { velo::test::CloseModal(w); });
     QTest::mouseClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::mouseDClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
-    QTest::qWait(50);
+    QVERIFY(velo::test::DrainEvents());
     window.frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     QCOMPARE(driver.Handled(), cards);
   }

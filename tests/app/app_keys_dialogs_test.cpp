@@ -188,7 +188,7 @@ private slots:
       QVERIFY(frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->geometry().contains(row) || frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->pos() == row);
       frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     } else {
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       QVERIFY(!frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->isVisible());
     }
   }
@@ -231,7 +231,7 @@ private slots:
         velo::test::CloseModal(w);
       });
       QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
-      QTest::qWait(50);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     const bool closes = !inLine && key == Qt::Key_X;

@@ -219,7 +219,7 @@ private slots:
     for (Command id : {Command::OpenNext, Command::ShowSearch}) {
       QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
     }
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
     CompareRows(velo::test::ListOf(frame)->model(), before);
@@ -562,7 +562,7 @@ private slots:
     {
       WindowDriver driver(velo::test::CloseModal);
       DoubleClickAt(view, QPoint(20, 20));  // an empty list
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       shown += driver.Handled();
     }
     QVERIFY(OpenSlot(frame, 1));
@@ -574,7 +574,7 @@ private slots:
     const int rightOfColumns = view->horizontalHeader()->length() + 10;
     QVERIFY(rightOfColumns < view->viewport()->width());
     DoubleClickAt(view, QPoint(rightOfColumns, last.center().y()));  // right of the last column
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     shown += driver.Handled();
     QCOMPARE(shown, 0);
   }
@@ -603,7 +603,7 @@ private slots:
       // No row selected: nothing opens.
       view->clearSelection();
       QTest::keyClick(view, Qt::Key(key));
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(cards.size(), 1);
     CompareCards(cards[0], CardFromRow(velo::test::OfficerListOf(frame).rows(), 2, GetDDay()));
@@ -703,7 +703,7 @@ private slots:
                                                                  : Qt::Key_I;
         QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
       }
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     if (dialog == "TreasureCatalogDialog") QCOMPARE(treasureRows, 36);

@@ -342,7 +342,7 @@ private slots:
         velo::test::CloseModal(w);
       });
       QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
-      QTest::qWait(50);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
@@ -503,7 +503,7 @@ private slots:
       WindowDriver driver(velo::test::CloseModal);
       frame->close();
       QVERIFY(!frame->runExitSequence());
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       QCOMPARE(driver.Handled(), 0);
     }
     QVERIFY(!QFile::exists(widthFile));

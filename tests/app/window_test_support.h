@@ -24,8 +24,10 @@
 #include "text_store.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -130,6 +132,32 @@ private:
   QTemporaryDir m_dir;
   QString m_previous;
 };
+
+// Delivers the events queued now and whatever they queue in turn, round after
+// round of the event loop, until a round finds nothing to deliver: what a key,
+// a click or a command set off without a timer has happened by then, and a
+// modal window it opened has been handed to a driver. False when the events
+// never stop coming.
+inline bool DrainEvents() {
+  class EventCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent*) override {
+      ++count;
+      return false;
+    }
+    long count = 0;
+  } counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  bool drained = false;
+  for (int round = 0; round < 100000 && !drained; ++round) {
+    const long before = counter.count;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    drained = counter.count == before;
+  }
+  QCoreApplication::instance()->removeEventFilter(&counter);
+  return drained;
+}
 
 // Makes a shown window the active one (keys go to it).
 inline bool Activate(QWidget* w) {
