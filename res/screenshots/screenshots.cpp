@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     if (chooser && chooser->slotButton(2)) chooser->slotButton(2)->click();
   });
   OfficerTableView* view = frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
-  if (frame->officerList().rowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
+  if (view->model()->rowCount() == 0) Fail(QStringLiteral("slot 2 did not load"));
 
   // The list sorted by the highest maximum 무력, from its top, third row
   // selected. (The click keeps the officer who was current at the height he
@@ -196,11 +196,11 @@ int main(int argc, char** argv) {
   Save(frame, QStringLiteral("main-window"));
 
   // The filter line answering "whose maximum 무력 is 90 or more".
-  frame->filterField()->setText(QStringLiteral("최고무력>=90"));
+  frame->findChild<FilterField*>(QStringLiteral("filterField"))->setText(QStringLiteral("최고무력>=90"));
   view->selectRow(0);
   view->setFocus();
   Save(frame, QStringLiteral("filter"));
-  frame->filterField()->clear();
+  frame->findChild<FilterField*>(QStringLiteral("filterField"))->clear();
 
   WithModal(QStringLiteral("card"), [&] { frame->openCard(2); });
   WithModal(QStringLiteral("catalog"), [&] { frame->runCommand(Command::ShowTreasures); });
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
   // the window reloads it as it does after the game saves, marks the rows
   // and sums it up in the status bar.
   {
-    const velo::OfficerList& list = frame->officerList();
+    const velo::OfficerList& list = qobject_cast<OfficerListModel*>(view->model())->session().list();
     QFile file(QString::fromStdString(list.path()));
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();

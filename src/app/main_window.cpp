@@ -139,7 +139,6 @@ void MainWindow::connectCommands() {
 
 QString MainWindow::gameFolder() const { return m_gameFolder.path(); }
 std::string MainWindow::inGameFolder(const std::string& name) const { return m_gameFolder.file(name); }
-FilterField* MainWindow::filterField() const { return m_filterBar->field(); }
 
 QAction* MainWindow::action(Command command) const { return m_commands->action(command); }
 
@@ -304,7 +303,6 @@ void MainWindow::watchLoadedSave() {
   if (m_reloader != nullptr) m_reloader->watch(m_saveLoaded ? m_session.path() : std::string(), m_session.slot());
 }
 
-SaveWatcher* MainWindow::saveWatcher() const { return m_reloader->saveWatcher(); }
 NewestSaveFollower* MainWindow::newestSaveFollower() const { return m_reloader->newestSaveFollower(); }
 bool MainWindow::autoReload() const { return m_reloader->isOn(); }
 bool MainWindow::followNewest() const { return m_reloader->followsNewest(); }

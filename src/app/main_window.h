@@ -54,11 +54,6 @@ public:
   // `name` in the game folder.
   std::string inGameFolder(const std::string& name) const;
 
-  const OfficerList& officerList() const { return m_session.list(); }
-  // Set by a successful Open, cleared by a failed one; the commands that need
-  // a save follow it.
-  bool isSaveLoaded() const { return m_saveLoaded; }
-
   // Loads a save into the list; a relative `path` is in the game folder. On
   // LOAD_OK the table and the title follow; LOAD_CANNOT_OPEN changes
   // nothing; LOAD_NOT_A_SAVE shows "Velo의 세이브화일이 아닙니다.".
@@ -89,8 +84,6 @@ public:
   // Makes `folder` the game folder and remembers it for the next start. A
   // folder that cannot be entered gets a message and changes nothing (false).
   bool setGameFolder(const QString& folder);
-  // The filter line on the toolbar.
-  FilterField* filterField() const;
 
   using ExportFormat = ListExporter::Format;
   using ReplaceQuestion = ListExporter::ReplaceQuestion;
@@ -98,8 +91,6 @@ public:
   // writes them (see ListExporter).
   bool exportShownRows(const QString& path, ExportFormat format, const ReplaceQuestion& mayReplace = {});
 
-  // Watches the loaded save while a save is loaded and automatic reload is on.
-  SaveWatcher* saveWatcher() const;
   NewestSaveFollower* newestSaveFollower() const;
   bool autoReload() const;
   void setAutoReload(bool on);
@@ -168,6 +159,8 @@ private:
   ViewingSession m_session;
   OfficerListModel* m_model = nullptr;
   OfficerTableView* m_view = nullptr;
+  // Set by a successful Open, cleared by a failed one; the commands that need
+  // a save follow it.
   bool m_saveLoaded = false;
   QToolBar* m_toolBar = nullptr;
   QStatusBar* m_statusBar = nullptr;

@@ -2,10 +2,9 @@
 
 #include "codepage.h"
 #include "columns.h"
-#include "tables.h"
+#include "officer_filter_terms.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -24,183 +23,18 @@ const char kOfficerFilterHelp[] =
 
 namespace {
 
+using filter_terms::Field;
+using filter_terms::FindField;
+using filter_terms::kCellDigits;
+using filter_terms::kOperatorChars;
+using filter_terms::kTypedDigits;
+using filter_terms::NormalizeTyped;
+using filter_terms::ParseTenths;
+using filter_terms::SplitConditions;
+using filter_terms::Trim;
+
 // Where a word alone is looked for.
 constexpr int kWordColumns[] = {COLUMN_NAME, COLUMN_STYLE_NAME, COLUMN_DREAM, COLUMN_PLACE};
-
-// Integer digits a typed number may have; more is surely a slip of the finger
-// and would only overflow. Cells are read with more room.
-constexpr std::size_t kTypedDigits = 7;
-constexpr std::size_t kCellDigits = 15;
-
-struct FieldName {
-  const char* utf8;
-  int column;
-  bool number;
-};
-
-// Every name a comparison may use. The ability names alone are the current
-// abilities, as the list's headers are; "최고" in front names the maximum ones.
-constexpr FieldName kFieldNames[] = {
-    {"성명", COLUMN_NAME, false},
-    {"이름", COLUMN_NAME, false},
-    {"자", COLUMN_STYLE_NAME, false},
-    {"꿈", COLUMN_DREAM, false},
-    {"소재", COLUMN_PLACE, false},
-    {"성장유형", COLUMN_GROWTH_TYPE, false},
-    {"성장", COLUMN_GROWTH_TYPE, false},
-    {"나이", COLUMN_AGE, true},
-    {"등장연도", COLUMN_DEBUT_YEAR, true},
-    {"등장", COLUMN_DEBUT_YEAR, true},
-    {"탄생연도", COLUMN_BIRTH_YEAR, true},
-    {"탄생", COLUMN_BIRTH_YEAR, true},
-    {"현재능력", COLUMN_CUR_AVERAGE, true},
-    {"현재", COLUMN_CUR_AVERAGE, true},
-    {"최고능력", COLUMN_MAX_AVERAGE, true},
-    {"최고", COLUMN_MAX_AVERAGE, true},
-    {"야망", COLUMN_AMBITION, true},
-    {"의리", COLUMN_LOYALTY, true},
-    {"용맹", COLUMN_BRAVERY, true},
-    {"냉정", COLUMN_CALMNESS, true},
-};
-
-struct Field {
-  std::string cp949;
-  int column;
-  bool number;
-};
-
-const std::vector<Field>& Fields() {
-  static const std::vector<Field> fields = [] {
-    std::vector<Field> out;
-    for (const FieldName& f : kFieldNames) out.push_back({ToCp949(f.utf8), f.column, f.number});
-    // The abilities by the names the headers give them: alone (or with 현재)
-    // the current ones, with 최고 the maximum ones.
-    const std::string current = ToCp949("현재");
-    const std::string maximum = ToCp949("최고");
-    for (int k = 0; k < ABILITY_COUNT; ++k) {
-      const std::string& name = AbilityNames()[k];
-      out.push_back({name, COLUMN_CUR_ABILITY + k, true});
-      out.push_back({current + name, COLUMN_CUR_ABILITY + k, true});
-      out.push_back({maximum + name, COLUMN_MAX_ABILITY + k, true});
-    }
-    return out;
-  }();
-  return fields;
-}
-
-const Field* FindField(std::string_view cp949) {
-  for (const Field& f : Fields())
-    if (f.cp949 == cp949) return &f;
-  return nullptr;
-}
-
-// Decodes one UTF-8 sequence at text[pos]; nothing for a malformed one.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto b0 = static_cast<unsigned char>(text[pos]);
-  int length = b0 < 0x80 ? 1 : b0 >= 0xC2 && b0 <= 0xDF ? 2 : b0 >= 0xE0 && b0 <= 0xEF ? 3 : b0 >= 0xF0 && b0 <= 0xF4 ? 4 : 0;
-  if (length == 0 || pos + length > text.size()) return std::nullopt;
-  char32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(text[pos + k]);
-    if ((b & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  pos += length;
-  return cp;
-}
-
-// What a Korean keyboard in full-width mode types for the operators, digits
-// and blanks, and the mathematical signs, become their ASCII forms; tabs and
-// line breaks (a pasted line) become blanks. Anything else stays as it is.
-std::string NormalizeTyped(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const std::size_t start = pos;
-    const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
-    if (!cp) {
-      out += utf8[pos++];  // left for the encoder to refuse
-      continue;
-    }
-    if (*cp == '\t' || *cp == '\n' || *cp == '\r' || *cp == 0x3000) {
-      out += ' ';
-    } else if (*cp >= 0xFF01 && *cp <= 0xFF20) {  // ！ … ＠, the full-width digits among them
-      out += static_cast<char>(*cp - 0xFF01 + 0x21);
-    } else if (*cp == 0xFF5E || *cp == 0x301C) {  // ～ 〜
-      out += '~';
-    } else if (*cp == 0x2265) {
-      out += ">=";
-    } else if (*cp == 0x2264) {
-      out += "<=";
-    } else if (*cp == 0x2260) {
-      out += "!=";
-    } else {
-      out.append(utf8.substr(start, pos - start));
-    }
-  }
-  return out;
-}
-
-// All ASCII: none of these bytes can be the trail byte of a two-byte code
-// page 949 character, so plain byte searches for them are safe.
-constexpr std::string_view kOperatorChars = "<>=!";
-bool GluesAfter(char c) { return c == '<' || c == '>' || c == '=' || c == '~' || c == ','; }
-bool GluesBefore(char c) { return GluesAfter(c) || c == '!'; }
-
-// The conditions of a line: blank-separated, except that blanks next to an
-// operator or a comma join their neighbours ("무력 >= 90" is one condition)
-// and a minus standing alone negates what follows it ("- 양양" is "-양양").
-std::vector<std::string> SplitConditions(std::string_view cp949) {
-  std::vector<std::string> tokens;
-  std::size_t pos = 0;
-  while (pos < cp949.size()) {
-    if (cp949[pos] == ' ') {
-      ++pos;
-      continue;
-    }
-    const std::size_t end = std::min(cp949.find(' ', pos), cp949.size());
-    tokens.emplace_back(cp949.substr(pos, end - pos));
-    pos = end;
-  }
-  std::vector<std::string> conditions;
-  for (std::string& token : tokens) {
-    if (!conditions.empty() && (conditions.back() == "-" || GluesAfter(conditions.back().back()) || GluesBefore(token.front()))) {
-      conditions.back() += token;
-    } else {
-      conditions.push_back(std::move(token));
-    }
-  }
-  return conditions;
-}
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// "-12", "90", "77.4": a number in tenths, or nothing.
-std::optional<std::int64_t> ParseTenths(std::string_view text, std::size_t maxDigits) {
-  bool negative = false;
-  if (!text.empty() && text.front() == '-') {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  const std::size_t dot = text.find('.');
-  const std::string_view whole = text.substr(0, dot);
-  std::string_view tenth;
-  if (dot != std::string_view::npos) {
-    tenth = text.substr(dot + 1);
-    if (tenth.size() != 1) return std::nullopt;
-  }
-  if (whole.empty() || whole.size() > maxDigits) return std::nullopt;
-  const auto isDigits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-  if (!isDigits(whole) || !isDigits(tenth)) return std::nullopt;
-  std::int64_t value = 0;
-  std::from_chars(whole.data(), whole.data() + whole.size(), value);
-  value = value * 10 + (tenth.empty() ? 0 : tenth.front() - '0');
-  return negative ? -value : value;
-}
 
 }  // namespace
 

@@ -125,9 +125,9 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     QVERIFY2(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))).contains(U("1 / 1명")), qPrintable(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount")))));
-    frame.filterField()->setText(U("신야"));
+    velo::test::FilterFieldOf(frame)->setText(U("신야"));
     QVERIFY2(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))).contains(U("0 / 1명")), qPrintable(Name(frame.findChild<QLabel*>(QStringLiteral("ShownCount")))));
-    const QList<QToolButton*> clear = frame.filterField()->findChildren<QToolButton*>();
+    const QList<QToolButton*> clear = velo::test::FilterFieldOf(frame)->findChildren<QToolButton*>();
     QVERIFY(!clear.isEmpty());
     for (QToolButton* button : clear) QCOMPARE(Name(button), U("거르기 지우기"));
     auto* more = velo::test::ToolBarOf(frame)->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
@@ -157,7 +157,7 @@ private slots:
     } else if (what == QLatin1String("export")) {
       QVERIFY(frame.exportShownRows(window.folder.FilePath(QStringLiteral("list.csv")), MainWindow::ExportFormat::Csv));
     } else if (what == QLatin1String("filter")) {
-      frame.filterField()->setText(QStringLiteral("무력>>"));
+      velo::test::FilterFieldOf(frame)->setText(QStringLiteral("무력>>"));
       expected = frame.statusBar()->currentMessage();
       QVERIFY(!expected.isEmpty());
     }

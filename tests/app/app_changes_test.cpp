@@ -84,8 +84,8 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     SaveBuilder newer = ThreeInLuoyang();
     test.edit(newer);
     ReplaceByRename(window.folder, 1, newer);
@@ -112,8 +112,8 @@ private slots:
                          .show = WindowSetup::Show::Active, .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     SaveBuilder moved = ThreeInLuoyang();
     moved.Officer(1).Location(kChangan);
     ReplaceByRename(window.folder, 1, moved);

@@ -2,6 +2,7 @@
 // folder, automatic reload, the filter line, selection, copy and export,
 // remembered settings, fitting the screen, and the small departures (grey
 // prompts, About without a key, left double-click only).
+#include "save_loop_support.h"
 #include "window_test_support.h"
 
 #include "cli.h"
@@ -32,7 +33,6 @@
 #include <QToolBar>
 #include <QToolTip>
 
-#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -43,6 +43,7 @@ using velo::test::FixtureFolder;
 using velo::test::LoadedWindow;
 using velo::test::ModalDriver;
 using velo::test::OpenSlot;
+using velo::test::ReplaceByRename;
 using velo::test::SaveBuilder;
 using velo::test::U;
 using velo::test::WindowDriver;
@@ -105,16 +106,6 @@ bool WaitPastSettle(const FixtureFolder& folder, int slot, int windowSettleMs,
   QSignalSpy seen(&witness, &SaveWatcher::changed);
   write();
   return seen.wait(20000) || seen.count() > 0;
-}
-
-// A save as the game writes it: a new file renamed over the old one.
-void ReplaceByRename(const FixtureFolder& folder, int slot, const SaveBuilder& save) {
-  const std::string name = SlotFileName(slot);
-  folder.Write(name + ".new", save);
-  std::error_code ec;
-  std::filesystem::rename(folder.FilePath(QString::fromStdString(name + ".new")).toStdString(),
-                          folder.FilePath(QString::fromStdString(name)).toStdString(), ec);
-  QVERIFY2(!ec, ec.message().c_str());
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -211,7 +202,7 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(frame.gameFolder(), before);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
-    QVERIFY(frame.isSaveLoaded());
+    QVERIFY(velo::test::SaveLoadedIn(frame));
   }
 
   void aFolderThatCannotBeEnteredSaysSo() {
@@ -252,7 +243,7 @@ private slots:
     QVERIFY(frame.runCommand(Command::Open));
     QCOMPARE(offered, (QList<bool>{true, false}));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(3));
-    QVERIFY(frame.isSaveLoaded());
+    QVERIFY(velo::test::SaveLoadedIn(frame));
   }
 
   // The folder at start: --dir, the current folder with a slot file, the
@@ -314,7 +305,7 @@ private slots:
     QVERIFY(app.start(QString()));
     MainWindow* frame = app.mainWindow();
     frame->setShowFarewell(false);
-    QCOMPARE(frame->isSaveLoaded(), loaded != 0);
+    QCOMPARE(velo::test::SaveLoadedIn(*frame), loaded != 0);
     if (loaded != 0) QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(loaded));
     else QCOMPARE(frame->windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
     QCOMPARE(frame->action(Command::ToggleReopenLastSlot)->isChecked(), reopen);
@@ -331,8 +322,8 @@ private slots:
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
-    QVERIFY(frame.saveWatcher()->isWatching());
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
+    QVERIFY(velo::test::SaveWatcherOf(frame)->isWatching());
     OfficerTableView* view = velo::test::ListOf(frame);
     ClickHeader(view, COLUMN_MAX_ABILITY + 1);  // 최고무력, highest first
     ClickHeader(view, COLUMN_PLACE);            // then by place
@@ -371,7 +362,7 @@ private slots:
     const QHeaderView* header = view->horizontalHeader();
     QVERIFY(header->isSortIndicatorShown());
     QCOMPARE(header->sortIndicatorSection(), int(COLUMN_PLACE));
-    QVERIFY(frame.isSaveLoaded());
+    QVERIFY(velo::test::SaveLoadedIn(frame));
   }
 
   void autoReloadCanBeTurnedOff() {
@@ -382,11 +373,11 @@ private slots:
     QVERIFY(frame.action(Command::ToggleAutoReload)->isChecked());
     QVERIFY(frame.runCommand(Command::ToggleAutoReload));
     QVERIFY(!frame.action(Command::ToggleAutoReload)->isChecked());
-    QVERIFY(!frame.saveWatcher()->isWatching());
+    QVERIFY(!velo::test::SaveWatcherOf(frame)->isWatching());
     QVERIFY(!settings::autoReload());
     SaveBuilder changed = CompanySave();
     changed.Officer(10).Status(0);
-    QVERIFY(WaitPastSettle(window.folder, 1, frame.saveWatcher()->settleTime(),
+    QVERIFY(WaitPastSettle(window.folder, 1, velo::test::SaveWatcherOf(frame)->settleTime(),
                            [&] { ReplaceByRename(window.folder, 1, changed); }));
     QCoreApplication::processEvents();
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
@@ -401,12 +392,12 @@ private slots:
                          .show = WindowSetup::Show::Exposed, .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
     // Following the newest save opens another slot's save by itself (see the
     // follow test); turned off, only the slot shown is read again.
     frame.setFollowNewest(false);
     QSignalSpy reloads(velo::test::ListOf(frame)->model(), &QAbstractItemModel::modelReset);
-    QVERIFY(WaitPastSettle(window.folder, 2, frame.saveWatcher()->settleTime(),
+    QVERIFY(WaitPastSettle(window.folder, 2, velo::test::SaveWatcherOf(frame)->settleTime(),
                            [&] { ReplaceByRename(window.folder, 2, velo::test::SlotSave(5)); }));
     QCoreApplication::processEvents();
     QCOMPARE(reloads.count(), 0);
@@ -416,8 +407,8 @@ private slots:
       qobject_cast<ui::SlotChooserDialog*>(w)->slotButton(2)->click();
     });
     QVERIFY(frame.runCommand(Command::Open));
-    QVERIFY(!frame.isSaveLoaded());
-    QVERIFY(!frame.saveWatcher()->isWatching());
+    QVERIFY(!velo::test::SaveLoadedIn(frame));
+    QVERIFY(!velo::test::SaveWatcherOf(frame)->isWatching());
   }
 
   // ------------------------------------------------------------ filter
@@ -438,12 +429,12 @@ private slots:
     MainWindow& frame = window.frame;
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.filterField()));
-    frame.filterField()->insert(filter);  // as an input method commits it
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(velo::test::FilterFieldOf(frame)));
+    velo::test::FilterFieldOf(frame)->insert(filter);  // as an input method commits it
     QCOMPARE(ShownNames(frame), shown);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), QStringLiteral("%1 / 5명").arg(shown.size()));
     // Escape clears the line and every officer shows again.
-    QTest::keyClick(frame.filterField(), Qt::Key_Escape);
+    QTest::keyClick(velo::test::FilterFieldOf(frame), Qt::Key_Escape);
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
     QCOMPARE(frame.findChild<QLabel*>(QStringLiteral("ShownCount"))->text(), U("5 / 5명"));
   }
@@ -455,15 +446,15 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.filterField()->setText(U("최고무력>=90"));
+    velo::test::FilterFieldOf(frame)->setText(U("최고무력>=90"));
     ClickHeader(velo::test::ListOf(frame), COLUMN_MAX_ABILITY + 1);
     OfficerList expected = CoreList("Saveda01.s6");
     expected.clickColumn(COLUMN_MAX_ABILITY + 1);
     const std::vector<int> passing = OfficerFilter("최고무력>=90").matchingRows(expected.rows());
     QCOMPARE(ShownNames(frame), ListNames(expected, passing));
-    QCOMPARE(frame.officerList().rowCount(), 5);  // the list keeps every row
+    QCOMPARE(velo::test::OfficerListOf(frame).rowCount(), 5);  // the list keeps every row
     // Clearing the filter shows all rows in the sorted order.
-    frame.filterField()->clear();
+    velo::test::FilterFieldOf(frame)->clear();
     std::vector<int> all{0, 1, 2, 3, 4};
     QCOMPARE(ShownNames(frame), ListNames(expected, all));
   }
@@ -473,14 +464,14 @@ private slots:
                          .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.filterField()->setText(U("힘>=90"));
+    velo::test::FilterFieldOf(frame)->setText(U("힘>=90"));
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
     QCOMPARE(frame.statusBar()->currentMessage(), U("'힘>=90': 모르는 항목입니다"));
-    QVERIFY(frame.filterField()->toolTip().startsWith(U("'힘>=90': 모르는 항목입니다")));
-    frame.filterField()->setText(U("양양"));
+    QVERIFY(velo::test::FilterFieldOf(frame)->toolTip().startsWith(U("'힘>=90': 모르는 항목입니다")));
+    velo::test::FilterFieldOf(frame)->setText(U("양양"));
     QCOMPARE(frame.statusBar()->currentMessage(), QString());
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 2);
-    QVERIFY(frame.filterField()->toolTip().contains(U("최고무력>=90")));
+    QVERIFY(velo::test::FilterFieldOf(frame)->toolTip().contains(U("최고무력>=90")));
   }
 
   // Escape in the list clears the filter too; Enter in the line goes back to
@@ -491,8 +482,8 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F, Qt::ControlModifier);
-    frame.filterField()->insert(U("신야,양평"));
-    QTest::keyClick(frame.filterField(), Qt::Key_Return);
+    velo::test::FilterFieldOf(frame)->insert(U("신야,양평"));
+    QTest::keyClick(velo::test::FilterFieldOf(frame), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(velo::test::ListOf(frame)));
     QVERIFY(velo::test::ListOf(frame)->currentIndex().isValid());
     QList<OfficerCard> cards;
@@ -509,7 +500,7 @@ private slots:
     QVERIFY(Activate(&frame));  // the offscreen platform does not hand it back after a modal
     velo::test::ListOf(frame)->setFocus();
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key_Escape);
-    QVERIFY(frame.filterField()->text().isEmpty());
+    QVERIFY(velo::test::FilterFieldOf(frame)->text().isEmpty());
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 5);
   }
 
@@ -522,8 +513,8 @@ private slots:
     QVERIFY(velo::test::ToolBarOf(frame)->isHidden());
     QTest::keyClick(&frame, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!velo::test::ToolBarOf(frame)->isHidden());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frame.filterField()));
-    QVERIFY(!frame.filterField()->accessibleName().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(velo::test::FilterFieldOf(frame)));
+    QVERIFY(!velo::test::FilterFieldOf(frame)->accessibleName().isEmpty());
   }
 
   // ------------------------------------------------------------ selection, copy, export
@@ -567,22 +558,22 @@ private slots:
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
     OfficerTableView* view = velo::test::ListOf(frame);
-    frame.filterField()->setText(U("양양,양평"));  // 조운, 제갈량, 장비
+    velo::test::FilterFieldOf(frame)->setText(U("양양,양평"));  // 조운, 제갈량, 장비
     view->setFocus();
     view->selectOnly(0);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCenter(view, 2));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const std::vector<int> rows{0, 2, 3};  // the list's rows of the three shown
-    const QString expected = QString::fromStdString(TabSeparatedRows(frame.officerList().rows(), rows));
+    const QString expected = QString::fromStdString(TabSeparatedRows(velo::test::OfficerListOf(frame).rows(), rows));
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(expected.startsWith(U("성    명\t자\t꿈\t소재\t")));
     QVERIFY(expected.contains(U("\n제갈량\t공명\t")));
     QVERIFY(!expected.contains(QStringLiteral("\t ")));  // no padding blanks
     // In the filter line Ctrl+C copies the line's text, not rows.
-    frame.filterField()->setFocus();
-    frame.filterField()->selectAll();
-    QTest::keyClick(frame.filterField(), Qt::Key_C, Qt::ControlModifier);
+    velo::test::FilterFieldOf(frame)->setFocus();
+    velo::test::FilterFieldOf(frame)->selectAll();
+    QTest::keyClick(velo::test::FilterFieldOf(frame), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), U("양양,양평"));
   }
 
@@ -626,7 +617,7 @@ private slots:
     const QPoint below(last.center().x(), last.bottom() + 20);
     QContextMenuEvent outside(QContextMenuEvent::Mouse, below, view->viewport()->mapToGlobal(below));
     QCoreApplication::sendEvent(view->viewport(), &outside);
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     QVERIFY(!menu->isVisible());
   }
 
@@ -649,7 +640,7 @@ private slots:
     QCOMPARE(ReadFile(all), whole);
 
     // Filtered and sorted: the rows shown, in the order shown.
-    frame.filterField()->setText(U("양양"));
+    velo::test::FilterFieldOf(frame)->setText(U("양양"));
     ClickHeader(velo::test::ListOf(frame), COLUMN_NAME);
     const QString some = window.folder.FilePath(U("양양.out"));
     QVERIFY(frame.exportShownRows(some, MainWindow::ExportFormat(format)));
@@ -821,7 +812,7 @@ private slots:
     QSignalSpy triggered(reload, &QAction::triggered);
     QTest::keyClick(file, Qt::Key_Return);
     QCOMPARE(triggered.count(), 0);
-    QVERIFY(!frame.isSaveLoaded());
+    QVERIFY(!velo::test::SaveLoadedIn(frame));
     file->hide();
   }
 
@@ -857,7 +848,7 @@ private slots:
     WindowDriver driver([](QWidget* w) { velo::test::CloseModal(w); });
     QTest::mouseClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::mouseDClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
-    QTest::qWait(50);
+    QVERIFY(velo::test::DrainEvents());
     window.frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     QCOMPARE(driver.Handled(), cards);
   }

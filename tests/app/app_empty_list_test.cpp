@@ -98,7 +98,7 @@ private slots:
       window.frame.findChild<QPushButton*>(QStringLiteral("EmptyListFolderButton"))->click();
     }
     QCOMPARE(seen, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("SlotChooserDialog")}));
-    QVERIFY(window.frame.isSaveLoaded());
+    QVERIFY(velo::test::SaveLoadedIn(window.frame));
     QVERIFY(!window.frame.findChild<EmptyListHint*>(QStringLiteral("EmptyListHint"))->isVisible());
   }
 

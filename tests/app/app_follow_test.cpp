@@ -107,7 +107,7 @@ private slots:
     // The slot opened is the one shown now: the watcher reads it, the
     // follower looks at the others.
     QCOMPARE(follower->shownSlot(), slot);
-    QCOMPARE(QFileInfo(frame.saveWatcher()->path()).fileName(), QString::fromStdString(SlotFileName(slot)));
+    QCOMPARE(QFileInfo(velo::test::SaveWatcherOf(frame)->path()).fileName(), QString::fromStdString(SlotFileName(slot)));
     QCOMPARE(settings::lastSlot(), slot);
   }
 
@@ -118,14 +118,14 @@ private slots:
                          .show = WindowSetup::Show::Exposed, .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
     QVERIFY(frame.runCommand(Command::ToggleFollowNewest));
     QVERIFY(!frame.action(Command::ToggleFollowNewest)->isChecked());
     QVERIFY(!settings::followNewest());
     QVERIFY(!frame.newestSaveFollower()->isFollowing());
 
     WriteSlot(window.folder, 3, Later(), Writing::Renamed, nullptr);
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     WriteSlot(window.folder, 1, Later(), Writing::Renamed, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, kArrivalMs);
     QVERIFY(frame.windowTitle().startsWith(QStringLiteral("Saveda01(")));

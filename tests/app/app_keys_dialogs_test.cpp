@@ -188,7 +188,7 @@ private slots:
       QVERIFY(frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->geometry().contains(row) || frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->pos() == row);
       frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->hide();
     } else {
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       QVERIFY(!frame.findChild<QMenu*>(QStringLiteral("RowMenu"))->isVisible());
     }
   }
@@ -216,7 +216,7 @@ private slots:
     LoadedWindow window({.show = WindowSetup::Show::Active, .farewell = false});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    FilterField* line = frame.filterField();
+    FilterField* line = velo::test::FilterFieldOf(frame);
     line->setText(text);
     line->setCursorPosition(std::min<int>(2, text.size()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -231,7 +231,7 @@ private slots:
         velo::test::CloseModal(w);
       });
       QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
-      QTest::qWait(50);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     const bool closes = !inLine && key == Qt::Key_X;

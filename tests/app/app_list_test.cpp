@@ -130,7 +130,7 @@ private slots:
     const ColumnWidths widths = velo::test::ListOf(frame)->columnWidths();
 
     QVERIFY(OpenSlot(frame, 7));
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     QCOMPARE(frame.windowTitle(), U("Saveda07(205년 3월) - Velo 장수탐색기"));
     const TextStore core = CoreRows("Saveda07.s6");
     QCOMPARE(core.RowCount(), 5);
@@ -145,7 +145,7 @@ private slots:
     QCOMPARE(changes.count(), 0);
     QCOMPARE(velo::test::ListOf(frame)->columnWidths(), widths);
 
-    const OfficerList& list = frame.officerList();
+    const OfficerList& list = velo::test::OfficerListOf(frame);
     QCOMPARE(list.path(), frame.inGameFolder("Saveda07.s6"));
     QCOMPARE(list.slot(), 7);
     QCOMPARE(list.year(), 205);
@@ -169,7 +169,7 @@ private slots:
     WindowDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QVERIFY(frame.runCommand(Command::Open));
     QCOMPARE(driver.Handled(), 1);
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 1);
   }
@@ -188,7 +188,7 @@ private slots:
     QVERIFY(window.Ready());
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
-    const TextStore before = frame.officerList().rows();
+    const TextStore before = velo::test::OfficerListOf(frame).rows();
     {
       WindowDriver driver([&](QWidget* w) {
         auto* chooser = qobject_cast<ui::SlotChooserDialog*>(w);
@@ -201,7 +201,7 @@ private slots:
       QCOMPARE(driver.Handled(), 1);
     }
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), false);
     CompareRows(velo::test::ListOf(frame)->model(), before);
 
     folder.WriteSlot(4, velo::test::SlotSave(4));  // Next would find this one
@@ -219,7 +219,7 @@ private slots:
     for (Command id : {Command::OpenNext, Command::ShowSearch}) {
       QTest::mouseClick(velo::test::ToolBarOf(frame)->widgetForAction(frame.action(Command(id))), Qt::LeftButton);
     }
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     QCOMPARE(driver.Handled(), 0);
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
     CompareRows(velo::test::ListOf(frame)->model(), before);
@@ -245,8 +245,8 @@ private slots:
     QCOMPARE(driver.Handled(), 1);
     QCOMPARE(text, U("Velo의 세이브화일이 아닙니다."));
     QCOMPARE(caption, U("Velo 장수 탐색기"));
-    QCOMPARE(frame.officerList().path(), frame.inGameFolder("other.s6"));
-    QCOMPARE(frame.officerList().slot(), 1);
+    QCOMPARE(velo::test::OfficerListOf(frame).path(), frame.inGameFolder("other.s6"));
+    QCOMPARE(velo::test::OfficerListOf(frame).slot(), 1);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda01.s6"));
   }
@@ -285,10 +285,10 @@ private slots:
 
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(expected));
-    QCOMPARE(frame.officerList().slot(), expected);
-    QCOMPARE(frame.officerList().path(), frame.inGameFolder(SlotFileName(expected)));
-    QCOMPARE(frame.officerList().ascendingNext(0), true);
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::OfficerListOf(frame).slot(), expected);
+    QCOMPARE(velo::test::OfficerListOf(frame).path(), frame.inGameFolder(SlotFileName(expected)));
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(0), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     CompareRows(velo::test::ListOf(frame)->model(), CoreRows(SlotFileName(expected)));
   }
 
@@ -306,15 +306,15 @@ private slots:
     QVERIFY(window.Ready());
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
-    const TextStore before = frame.officerList().rows();
+    const TextStore before = velo::test::OfficerListOf(frame).rows();
     QVERIFY(folder.RemoveSlot(4));
     WindowDriver driver(velo::test::CloseModal);
     QVERIFY(frame.runCommand(Command(id)));
     QCOMPARE(driver.Handled(), 0);
-    QCOMPARE(frame.officerList().slot(), 4);
-    QCOMPARE(frame.officerList().path(), frame.inGameFolder("Saveda04.s6"));
+    QCOMPARE(velo::test::OfficerListOf(frame).slot(), 4);
+    QCOMPARE(velo::test::OfficerListOf(frame).path(), frame.inGameFolder("Saveda04.s6"));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     CompareRows(velo::test::ListOf(frame)->model(), before);
   }
 
@@ -324,7 +324,7 @@ private slots:
     FixtureFolder& folder = window.folder;
     MainWindow& frame = window.frame;
     ClickHeader(velo::test::ListOf(frame), 8);
-    QCOMPARE(frame.officerList().ascendingNext(8), true);
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(8), true);
 
     SaveBuilder changed = velo::test::SlotSave(6);
     changed.DateText("299년12월");
@@ -332,13 +332,13 @@ private slots:
     folder.WriteSlot(6, changed);
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(frame.windowTitle(), U("Saveda06(299년12월) - Velo 장수탐색기"));
-    QCOMPARE(frame.officerList().ascendingNext(8), false);  // reset by the load
-    QCOMPARE(frame.officerList().year(), 299);
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(8), false);  // reset by the load
+    QCOMPARE(velo::test::OfficerListOf(frame).year(), 299);
     CompareRows(velo::test::ListOf(frame)->model(), CoreRows("Saveda06.s6"));
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 7);
 
     // The file gone: nothing visible happens.
-    const TextStore before = frame.officerList().rows();
+    const TextStore before = velo::test::OfficerListOf(frame).rows();
     QVERIFY(folder.RemoveSlot(6));
     WindowDriver driver(velo::test::CloseModal);
     QVERIFY(frame.runCommand(Command::Reload));
@@ -388,7 +388,7 @@ private slots:
     QCOMPARE(layouts.count(), 2);  // one change of layout per click, the rows moved whole
     QCOMPARE(changes.count(), 0);
     QCOMPARE(resets.count(), 0);
-    QCOMPARE(frame.officerList().ascendingNext(column), expectedList.ascendingNext(column));
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(column), expectedList.ascendingNext(column));
     // The header shows the column and the direction of the last sort.
     const QHeaderView* header = velo::test::ListOf(frame)->horizontalHeader();
     QVERIFY(header->isSortIndicatorShown());
@@ -410,16 +410,16 @@ private slots:
     QVERIFY(OpenSlot(frame, 2));
     QCOMPARE(frame.loadSave("missing.s6"), LOAD_CANNOT_OPEN);
     QVERIFY(frame.runCommand(Command::OpenPrevious));
-    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), frame.officerList().rowCount());
+    QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), velo::test::OfficerListOf(frame).rowCount());
   }
 
   void headerClickOnEmptyListFlipsOnly() {
     MainWindow frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QCOMPARE(frame.officerList().ascendingNext(3), false);
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(3), false);
     ClickHeader(velo::test::ListOf(frame), 3);
-    QCOMPARE(frame.officerList().ascendingNext(3), true);
+    QCOMPARE(velo::test::OfficerListOf(frame).ascendingNext(3), true);
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
   }
 
@@ -473,7 +473,7 @@ private slots:
       auto* field = window.frame.findChild<QLineEdit*>(QStringLiteral("filterField"));
       QVERIFY(field != nullptr);
       field->setText(filter);
-      QVERIFY(model->rowCount() < window.frame.officerList().rowCount());
+      QVERIFY(model->rowCount() < velo::test::OfficerListOf(window.frame).rowCount());
       QVERIFY2(view->selectedRows().size() < selectedBefore, "the filter hides some of the selected rows");
       QVERIFY(!view->selectedRows().isEmpty());
     }
@@ -562,7 +562,7 @@ private slots:
     {
       WindowDriver driver(velo::test::CloseModal);
       DoubleClickAt(view, QPoint(20, 20));  // an empty list
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       shown += driver.Handled();
     }
     QVERIFY(OpenSlot(frame, 1));
@@ -574,7 +574,7 @@ private slots:
     const int rightOfColumns = view->horizontalHeader()->length() + 10;
     QVERIFY(rightOfColumns < view->viewport()->width());
     DoubleClickAt(view, QPoint(rightOfColumns, last.center().y()));  // right of the last column
-    QTest::qWait(30);
+    QVERIFY(velo::test::DrainEvents());
     shown += driver.Handled();
     QCOMPARE(shown, 0);
   }
@@ -603,10 +603,10 @@ private slots:
       // No row selected: nothing opens.
       view->clearSelection();
       QTest::keyClick(view, Qt::Key(key));
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(cards.size(), 1);
-    CompareCards(cards[0], CardFromRow(frame.officerList().rows(), 2, GetDDay()));
+    CompareCards(cards[0], CardFromRow(velo::test::OfficerListOf(frame).rows(), 2, GetDDay()));
   }
 
   // The card after a failed Open still shows the old rows (it reads the list).
@@ -624,7 +624,7 @@ private slots:
       });
       frame.runCommand(Command::Open);
     }
-    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), false);
     QList<OfficerCard> cards;
     WindowDriver driver([&](QWidget* w) {
       cards << CardOf(w);
@@ -703,7 +703,7 @@ private slots:
                                                                  : Qt::Key_I;
         QTest::keyClick(velo::test::ListOf(frame), key, Qt::ControlModifier);
       }
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     if (dialog == "TreasureCatalogDialog") QCOMPARE(treasureRows, 36);

@@ -72,7 +72,7 @@ private slots:
     } else {
       QVERIFY(velo::test::OpenSlot(frame, 2));
     }
-    QVERIFY(frame.isSaveLoaded());
+    QVERIFY(velo::test::SaveLoadedIn(frame));
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), rows);
     QCOMPARE(frame.windowTitle().endsWith(kMark), !warning.isEmpty());
     if (warning.isEmpty()) {
@@ -97,9 +97,9 @@ private slots:
                          .openSlot = 2});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
-    frame.saveWatcher()->setShortHoldTime(300);
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setShortHoldTime(300);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     ReplaceByRename(window.folder, 2, CutSave(108025));
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
     const QString message = frame.statusBar()->currentMessage();
@@ -117,7 +117,7 @@ private slots:
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
     const QString other = window.folder.FilePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
     velo::test::SlotSave(3).Write(QDir(other).filePath(QStringLiteral("Saveda01.s6")).toStdString());
@@ -135,7 +135,7 @@ private slots:
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 1);
 
     // The game writes the save shown: it is read again from its folder.
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     SaveBuilder later = velo::test::SlotSave(1);
     later.Officer(99).Name("위", "연").Status(2);
     ReplaceByRename(window.folder, 1, later);
@@ -160,20 +160,20 @@ private slots:
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
     const QString game = window.folder.Path();
     QCOMPARE(QFileInfo(QDir::currentPath()), QFileInfo(game));
 
-    QSignalSpy missing(frame.saveWatcher(), &SaveWatcher::folderMissingChanged);
+    QSignalSpy missing(velo::test::SaveWatcherOf(frame), &SaveWatcher::folderMissingChanged);
     QVERIFY(QDir(game).removeRecursively());
-    QTRY_VERIFY_WITH_TIMEOUT(frame.saveWatcher()->isFolderMissing(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(velo::test::SaveWatcherOf(frame)->isFolderMissing(), 20000);
     QVERIFY(QDir().mkpath(game));
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     SaveBuilder later = velo::test::SlotSave(1);
     later.Officer(99).Name("위", "연").Status(2);
     window.folder.WriteSlot(1, later);
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 20000);
-    QVERIFY(!frame.saveWatcher()->isFolderMissing());
+    QVERIFY(!velo::test::SaveWatcherOf(frame)->isFolderMissing());
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(1));
     QVERIFY(frame.statusBar()->currentMessage().startsWith(U("게임이 저장한 화일을 다시 읽었습니다 (")));

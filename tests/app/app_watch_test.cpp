@@ -45,7 +45,7 @@ QList<int> MarkedRecords(const MainWindow& frame) {
     const QModelIndex name = model->index(r, COLUMN_NAME);
     const bool marked = name.data(Qt::DecorationRole).canConvert<QIcon>();
     if (!marked) continue;
-    records << frame.officerList().record(model->listRow(r));
+    records << velo::test::OfficerListOf(frame).record(model->listRow(r));
     if (!name.data(Qt::ToolTipRole).toString().startsWith(U("관심 장수"))) records << -1;
     if (!name.data(Qt::AccessibleTextRole).toString().endsWith(U(", 관심 장수"))) records << -2;
     if (!model->index(r, 5).data(Qt::AccessibleDescriptionRole).toString().startsWith(U("관심 장수"))) records << -3;
@@ -119,7 +119,7 @@ private slots:
                          .farewell = false, .openSlot = 1});
     QVERIFY(window.Ready());
     MainWindow& frame = window.frame;
-    frame.saveWatcher()->setSettleTime(100);
+    velo::test::SaveWatcherOf(frame)->setSettleTime(100);
     frame.setFollowNewest(false);
     SelectRecords(frame, {3, 1});
     QVERIFY(frame.runCommand(Command::ToggleWatch));
@@ -127,18 +127,18 @@ private slots:
 
     frame.clickColumn(COLUMN_NAME);  // 가후 강유 마초 조운
     QCOMPARE(MarkedRecords(frame), (QList<int>{3, 1}));
-    frame.filterField()->setText(QString::fromUtf8(kWatchWord));
+    velo::test::FilterFieldOf(frame)->setText(QString::fromUtf8(kWatchWord));
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     QCOMPARE(MarkedRecords(frame), (QList<int>{3, 1}));
     // Watching another officer while the word filters shows him at once.
-    frame.filterField()->setText(U("-@관심"));
+    velo::test::FilterFieldOf(frame)->setText(U("-@관심"));
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 2);
     SelectRecords(frame, {4});
     QVERIFY(frame.runCommand(Command::ToggleWatch));
     QCOMPARE(velo::test::ModelOf(frame)->rowCount(), 1);
-    frame.filterField()->setText(U("@관심 강"));
+    velo::test::FilterFieldOf(frame)->setText(U("@관심 강"));
     QCOMPARE(MarkedRecords(frame), QList<int>{3});
-    frame.filterField()->clear();
+    velo::test::FilterFieldOf(frame)->clear();
 
     QVERIFY(Activate(&frame));
     QTest::keyClick(velo::test::ListOf(frame), Qt::Key_F5);
@@ -146,7 +146,7 @@ private slots:
 
     // The game saves: 마초 (not watched) and 강유 (watched) move; the summary
     // names 강유 first.
-    QSignalSpy reloads(frame.saveWatcher(), &SaveWatcher::changed);
+    QSignalSpy reloads(velo::test::SaveWatcherOf(frame), &SaveWatcher::changed);
     SaveBuilder later = FourInLuoyang();
     later.Officer(2).Location(kChangan);
     later.Officer(3).Location(kChangan);

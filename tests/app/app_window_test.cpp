@@ -88,7 +88,7 @@ private slots:
     MainWindow& frame = window.frame;
 
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
-    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), false);
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 0);
     QCOMPARE(velo::test::IdleLabelOf(frame)->text(), U("장수이름을 Double Click 하면, 장수에 대한 정보를 얻을수 있습니다."));
     QVERIFY(velo::test::IdleLabelOf(frame)->isVisible());
@@ -145,10 +145,10 @@ private slots:
       QCOMPARE(driver.Handled(), 1);
     };
     openSlot(false);
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     QVERIFY(action->isEnabled());
     openSlot(true);
-    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), false);
     QCOMPARE(action->isEnabled(), !needsSave);
     QCOMPARE(frame.isCommandEnabled(Command(id)), !needsSave);
   }
@@ -206,7 +206,7 @@ private slots:
     // After the buttons, a separator and the filter line.
     QCOMPARE(actions.size(), ids.size() + 2);
     QVERIFY(actions[ids.size()]->isSeparator());
-    QCOMPARE(velo::test::ToolBarOf(frame)->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(frame.filterField()));
+    QCOMPARE(velo::test::ToolBarOf(frame)->widgetForAction(actions[ids.size() + 1]), static_cast<QWidget*>(velo::test::FilterFieldOf(frame)));
     int buttons = 0;
     for (int k = 0; k < ids.size(); ++k) {
       if (ids[k] == kSeparator) {
@@ -342,11 +342,11 @@ private slots:
         velo::test::CloseModal(w);
       });
       QTest::keyClick(velo::test::ListOf(frame), Qt::Key(key), Qt::ControlModifier);
-      QTest::qWait(50);
+      QVERIFY(velo::test::DrainEvents());
     }
     QCOMPARE(seen, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     QCOMPARE(frame.windowTitle(), U("Velo 장수탐색기 - Ver1104+4"));
-    QCOMPARE(frame.officerList().slot(), 0);
+    QCOMPARE(velo::test::OfficerListOf(frame).slot(), 0);
   }
 
   void togglesShowAndHideBars_data() {
@@ -503,7 +503,7 @@ private slots:
       WindowDriver driver(velo::test::CloseModal);
       frame->close();
       QVERIFY(!frame->runExitSequence());
-      QTest::qWait(30);
+      QVERIFY(velo::test::DrainEvents());
       QCOMPARE(driver.Handled(), 0);
     }
     QVERIFY(!QFile::exists(widthFile));
@@ -577,7 +577,7 @@ private slots:
     frame->setShowFarewell(false);
     QCOMPARE(frame->windowTitle(), velo::test::SlotTitle(2));
     QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 2);
-    QCOMPARE(frame->isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(*frame), true);
     QVERIFY(frame->isCommandEnabled(Command::OpenNext));
     QCOMPARE(RecentFiles().value(0), game.absoluteFilePath(QStringLiteral("Saveda02.s6")));
     QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(gameFolder));
@@ -621,7 +621,7 @@ private slots:
     QCOMPARE(texts, QStringList{U("Velo의 세이브화일이 아닙니다.")});
     QCOMPARE(frame->windowTitle(), U("Open Error - Velo 장수탐색기"));
     QCOMPARE(velo::test::ListOf(*frame)->model()->rowCount(), 0);
-    QCOMPARE(frame->isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(*frame), false);
     QVERIFY(!frame->isCommandEnabled(Command::Reload));
     QCOMPARE(RecentFiles(), recentBefore);
     QCOMPARE(QFileInfo(frame->gameFolder()), QFileInfo(folder.Path()));
@@ -697,7 +697,7 @@ private slots:
     QCOMPARE(texts, QStringList());
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(4));
     QCOMPARE(velo::test::ListOf(frame)->model()->rowCount(), 4);
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
     QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
     QVERIFY(frame.runCommand(Command::OpenNext));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
@@ -707,14 +707,14 @@ private slots:
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.value(0).contains(QStringLiteral("gone.s6")), qPrintable(texts.value(0)));
     QCOMPARE(frame.windowTitle(), velo::test::SlotTitle(5));
-    QCOMPARE(frame.isSaveLoaded(), true);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), true);
 
     // Not a save: the message of Open, and the window no longer claims a save.
     QVERIFY(drop(folder.FilePath(QStringLiteral("notes.txt"))));
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.value(1), U("Velo의 세이브화일이 아닙니다."));
     QCOMPARE(frame.windowTitle(), U("Open Error - Velo 장수탐색기"));
-    QCOMPARE(frame.isSaveLoaded(), false);
+    QCOMPARE(velo::test::SaveLoadedIn(frame), false);
     QCOMPARE(RecentFiles().value(0), other.absoluteFilePath(QStringLiteral("Saveda04.s6")));
   }
 

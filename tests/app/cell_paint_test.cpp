@@ -243,16 +243,16 @@ private slots:
     MainWindow& frame = window.frame;
     const auto check = [&](const char* step) {
       const auto* model = velo::test::ModelOf(frame);
-      QCOMPARE(model->rowCount(), frame.officerList().rowCount());
+      QCOMPARE(model->rowCount(), velo::test::OfficerListOf(frame).rowCount());
       for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
-          const QString expected = velo::ui::fromCp949(frame.officerList().rows().GetCell(row, column));
+          const QString expected = velo::ui::fromCp949(velo::test::OfficerListOf(frame).rows().GetCell(row, column));
           QVERIFY2(model->index(row, column).data().toString() == expected,
                    qPrintable(QStringLiteral("%1: row %2, column %3").arg(QLatin1String(step)).arg(row).arg(column)));
         }
       }
     };
-    QCOMPARE(frame.officerList().rowCount(), 2);
+    QCOMPARE(velo::test::OfficerListOf(frame).rowCount(), 2);
     check("first save");
     QCOMPARE(frame.loadSave("Saveda02.s6"), velo::LOAD_OK);
     check("second save");

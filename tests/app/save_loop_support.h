@@ -42,7 +42,7 @@ inline void ReplaceByRename(const FixtureFolder& folder, int slot, const SaveBui
 
 // The shown row of a record's officer, -1 when the list does not hold him.
 inline int ShownRowOf(const app::MainWindow& frame, int record) {
-  return velo::test::ModelOf(frame)->shownRow(frame.officerList().rowOfRecord(record));
+  return velo::test::ModelOf(frame)->shownRow(OfficerListOf(frame).rowOfRecord(record));
 }
 
 // The records whose rows are tinted, in the order shown.
@@ -51,7 +51,7 @@ inline QList<int> TintedRecords(const app::MainWindow& frame) {
   const app::OfficerListModel* model = velo::test::ModelOf(frame);
   for (int r = 0; r < model->rowCount(); ++r) {
     if (model->index(r, 0).data(Qt::BackgroundRole).canConvert<QBrush>())
-      records << frame.officerList().record(model->listRow(r));
+      records << OfficerListOf(frame).record(model->listRow(r));
   }
   return records;
 }

@@ -11,19 +11,23 @@
 #include "dialog_support.h"
 #include "dialog_units.h"
 #include "fixed_layout_dialog.h"
+#include "filter_field.h"
 #include "main_window.h"
 #include "officer_list_model.h"
 #include "font_check.h"
 #include "lock_keys.h"
 #include "officer_table_view.h"
 #include "recent_files.h"
+#include "save_watcher.h"
 #include "slot_chooser_dialog.h"
 #include "slots.h"
 #include "text_store.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -59,6 +63,19 @@ inline QLabel* LockPaneOf(const QWidget& window, app::LockKey key) {
   const char* name = key == app::LockKey::Caps ? "CAP" : key == app::LockKey::Num ? "NUM" : "SCRL";
   return window.findChild<QLabel*>(QString::fromLatin1(name));
 }
+// The officer list behind the table: every row the save gave, in the list's
+// order, the filter aside; with the save's path, slot and year and the
+// direction of the next header click.
+inline const OfficerList& OfficerListOf(const QWidget& window) { return ModelOf(window)->session().list(); }
+// The filter line on the toolbar.
+inline app::FilterField* FilterFieldOf(const QWidget& window) {
+  return window.findChild<app::FilterField*>(QStringLiteral("filterField"));
+}
+// The watcher of the save shown (automatic reload).
+inline app::SaveWatcher* SaveWatcherOf(const QWidget& window) { return window.findChild<app::SaveWatcher*>(); }
+// Whether a save is loaded, as the player sees it: the commands that need one
+// (Reload among them) are enabled.
+inline bool SaveLoadedIn(const app::MainWindow& window) { return window.action(app::Command::Reload)->isEnabled(); }
 // Popup `index` of the menu bar (0..3 in menu order).
 inline QMenu* MenuOf(const QMainWindow& window, int index) {
   return window.menuBar()->actions().value(index) != nullptr ? window.menuBar()->actions().value(index)->menu() : nullptr;
@@ -115,6 +132,32 @@ private:
   QTemporaryDir m_dir;
   QString m_previous;
 };
+
+// Delivers the events queued now and whatever they queue in turn, round after
+// round of the event loop, until a round finds nothing to deliver: what a key,
+// a click or a command set off without a timer has happened by then, and a
+// modal window it opened has been handed to a driver. False when the events
+// never stop coming.
+inline bool DrainEvents() {
+  class EventCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent*) override {
+      ++count;
+      return false;
+    }
+    long count = 0;
+  } counter;
+  QCoreApplication::instance()->installEventFilter(&counter);
+  bool drained = false;
+  for (int round = 0; round < 100000 && !drained; ++round) {
+    const long before = counter.count;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    drained = counter.count == before;
+  }
+  QCoreApplication::instance()->removeEventFilter(&counter);
+  return drained;
+}
 
 // Makes a shown window the active one (keys go to it).
 inline bool Activate(QWidget* w) {

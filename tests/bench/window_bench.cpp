@@ -26,9 +26,11 @@
 
 #include <memory>
 
+using velo::app::Command;
 using velo::app::FilterField;
 using velo::app::MainWindow;
 using velo::app::OfficerTableView;
+using velo::app::SaveWatcher;
 
 namespace {
 
@@ -188,9 +190,9 @@ private slots:
   void autoReload() {
     QFETCH(QList<int>, clicks);
     OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
-    m_frame->filterField()->clear();
+    m_frame->findChild<FilterField*>(QStringLiteral("filterField"))->clear();
     QCOMPARE(m_frame->openSave(velo::bench::kFullSave), 0);
-    QVERIFY(m_frame->isSaveLoaded());
+    QVERIFY(m_frame->action(Command::Reload)->isEnabled());
     for (const int column : clicks) m_frame->clickColumn(column);
     // A few officers selected, the current one in the middle of the screen.
     view->selectOnly(40);
@@ -201,7 +203,7 @@ private slots:
     PaintCounter paints(view->viewport());
     int runs = 0;
     QBENCHMARK {
-      emit m_frame->saveWatcher()->changed();
+      emit m_frame->findChild<SaveWatcher*>()->changed();
       RunUntilIdle();
       ++runs;
     }
@@ -228,7 +230,7 @@ private slots:
     QFETCH(char, key);
     QFETCH(int, rowsBefore);
     OfficerTableView* view = m_frame->findChild<OfficerTableView*>(QStringLiteral("OfficerList"));
-    FilterField* filter = m_frame->filterField();
+    FilterField* filter = m_frame->findChild<FilterField*>(QStringLiteral("filterField"));
     filter->clear();
     QCOMPARE(m_frame->loadSave(velo::bench::kFullSave), 0);
     filter->setFocus();

@@ -261,8 +261,8 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     // Open slot 1, then step and reload.
     op.nextSlot = 1;
     QVERIFY(frame->runCommand(Command::Open));
-    QCOMPARE(frame->isSaveLoaded(), true);
-    QVERIFY(frame->officerList().rowCount() > 0);
+    QCOMPARE(frame->action(Command::Reload)->isEnabled(), true);
+    QVERIFY(view->model()->rowCount() > 0);
     for (int i = 0; i < 6; ++i) QVERIFY(frame->runCommand(Command::OpenNext));
     for (int i = 0; i < 7; ++i) QVERIFY(frame->runCommand(Command::OpenPrevious));
     QVERIFY(frame->runCommand(Command::Reload));
@@ -270,10 +270,10 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     QVERIFY(frame->runCommand(Command::Open));
     op.nextSlot = 9;  // the cut save
     QVERIFY(frame->runCommand(Command::Open));
-    QCOMPARE(frame->isSaveLoaded(), true);
+    QCOMPARE(frame->action(Command::Reload)->isEnabled(), true);
     op.nextSlot = 3;
     QVERIFY(frame->runCommand(Command::Open));
-    QVERIFY(frame->officerList().rowCount() > 1);
+    QVERIFY(view->model()->rowCount() > 1);
 
     // Every column sorted both ways by clicks on its header.
     QHeaderView* header = view->horizontalHeader();
@@ -296,7 +296,7 @@ void ReadOnlyPromise::everyCommandLeavesTheSavesAlone() {
     QCOMPARE(op.cardsSeen, 2);
 
     // The search, by both ids: a name on the list, a name nobody has.
-    op.nextName = ui::fromCp949(frame->officerList().rows().GetCell(0, 0));
+    op.nextName = view->model()->index(0, 0).data().toString();
     QVERIFY(frame->runCommand(Command::ShowSearch));
     QVERIFY(op.cardsSeen >= 3);
     op.nextName = QStringLiteral("아무도없는이름");
