@@ -19,8 +19,10 @@ namespace {
 constexpr int kSettleMs = 250;
 // Long enough for a signal that should come (a loaded machine included).
 constexpr int kArrivalMs = 10000;
-// How long a test waits to be sure that no signal comes.
-constexpr int kQuietMs = 4 * kSettleMs;
+// The burst's writes come this far apart, well inside the burst's settle time
+// even when the machine is busy.
+constexpr int kBurstGapMs = 20;
+constexpr int kBurstSettleMs = 50 * kBurstGapMs;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -61,6 +63,23 @@ private:
 
   QString file(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
 
+  // True once the watchers under test have had more than their settle time
+  // to report what came before: a witness watcher that settles twice as long
+  // sees a write to a file of its own, made now, and reports it. Its timer
+  // runs out after any timer the earlier changes started, so a signal that
+  // was going to come has come.
+  bool quietTimePassed(int settleMs = kSettleMs) {
+    const QString path = file("Witness.s6");
+    WriteFile(path, QByteArray(1, 'w'));
+    SaveWatcher witness;
+    witness.setSettleTime(2 * settleMs);
+    witness.setCompleteSize(1);
+    witness.watch(path);
+    QSignalSpy seen(&witness, &SaveWatcher::changed);
+    WriteFile(path, QByteArray(2, 'w'));
+    return seen.wait(kArrivalMs) || seen.count() > 0;
+  }
+
 private slots:
   void init() {
     m_dir = new QTemporaryDir;
@@ -80,13 +99,14 @@ private slots:
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     WriteFile(m_save, QByteArray(120, 'b'));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 1);
   }
 
   void burstOfWritesGivesOneSignalAfterTheLast() {
     SaveWatcher watcher;
     Configure(watcher);
+    watcher.setSettleTime(kBurstSettleMs);
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     qint64 sizeAtSignal = -1;
@@ -94,12 +114,12 @@ private slots:
     WriteFile(m_save, QByteArray());
     for (int k = 0; k < 12; ++k) {
       AppendFile(m_save, QByteArray(1000, 'c'));
-      QTest::qWait(20);
+      QTest::qWait(kBurstGapMs);
     }
     QCOMPARE(spy.count(), 0);  // still being written
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
     QCOMPARE(sizeAtSignal, 12000);
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed(kBurstSettleMs));
     QCOMPARE(spy.count(), 1);
   }
 
@@ -114,7 +134,7 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
     WriteFile(m_save, QByteArray(130, 'e'));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kArrivalMs);
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 2);
   }
 
@@ -124,7 +144,7 @@ private slots:
     watcher.watch(m_save);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     QVERIFY(QFile::remove(m_save));
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 0);
     WriteFile(m_save, QByteArray(90, 'f'));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
@@ -140,7 +160,7 @@ private slots:
     WriteFile(file("Saveda02.s6"), QByteArray(100, 'h'));
     ReplaceByRename(file("FindVelo.Zel"), QByteArray(24, 'i'));
     QVERIFY(QFile::remove(file("Saveda02.s6")));
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 0);
   }
 
@@ -153,7 +173,7 @@ private slots:
     watcher.watch(other);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     WriteFile(m_save, QByteArray(140, 'k'));
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 0);
     WriteFile(other, QByteArray(150, 'l'));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kArrivalMs);
@@ -168,7 +188,7 @@ private slots:
     watcher.stop();  // a change already under way is dropped too
     QVERIFY(!watcher.isWatching());
     WriteFile(m_save, QByteArray(170, 'n'));
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 0);
   }
 
@@ -178,7 +198,7 @@ private slots:
     Configure(watcher);
     QSignalSpy spy(&watcher, &SaveWatcher::changed);
     watcher.watch(m_save);
-    QTest::qWait(kQuietMs);
+    QVERIFY(quietTimePassed());
     QCOMPARE(spy.count(), 0);
   }
 
