@@ -5,6 +5,7 @@
 // commands with their keys and whether they need a save loaded. Every text
 // leaves here as UTF-8.
 #include "command_table.h"
+#include "js_arrays.h"
 #include "layout.h"
 #include "messages.h"
 #include "officer_card.h"
@@ -15,9 +16,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using emscripten::val;
 
@@ -70,21 +71,14 @@ std::string StatusPrompt(const char* prompt) {
 
 // "Ctrl+R; F5" as ["Ctrl+R", "F5"]; none as [].
 val KeyList(const char* accelerator) {
-  val keys = val::array();
-  if (accelerator == nullptr) return keys;
-  std::string_view rest = accelerator;
+  std::vector<std::string> keys;
+  std::string_view rest = accelerator == nullptr ? "" : accelerator;
   while (!rest.empty()) {
     const std::size_t end = rest.find("; ");
-    keys.call<void>("push", std::string(rest.substr(0, end)));
+    keys.emplace_back(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
   }
-  return keys;
-}
-
-val TextList(std::initializer_list<std::string> texts) {
-  val list = val::array();
-  for (const std::string& text : texts) list.call<void>("push", text);
-  return list;
+  return js::Array(keys);
 }
 
 val PageTexts() {
@@ -147,12 +141,12 @@ val PageTexts() {
   followTexts.set("prompt", StatusPrompt(follow.prompt));
   out.set("follow", followTexts);
 
-  out.set("treasureHeaders", TextList({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
+  out.set("treasureHeaders", js::Array({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
   out.set("quizQuestionHeader", std::string(m::kQuizQuestionHeader));
 
-  val slots = val::array();
-  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) slots.call<void>("push", velo::SlotFileName(slot));
-  out.set("slotNames", slots);
+  std::vector<std::string> slots;
+  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) slots.push_back(velo::SlotFileName(slot));
+  out.set("slotNames", js::Array(slots));
   out.set("descriptionEnd", static_cast<double>(velo::DESCRIPTION_OFFSET + velo::DESCRIPTION_SIZE));
 
   val commands = val::object();
