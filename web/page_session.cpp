@@ -228,14 +228,16 @@ val PageSession::watchedRows() const {
   return js::TypedArray(marks);
 }
 
-// What changed from the older save's bytes to the newer's: the summary of
-// the status bar, and per change (found, moved, appeared, each in record
-// order) its record, its kind, the tip of a marked row and its texts under
+// What changed from the save shown (the session's bytes of it) to the newer
+// save's bytes, asked before the newer one is loaded: the summary of the
+// status bar, and per change (found, moved, appeared, each in record order)
+// its record, its kind, the tip of a marked row and its texts under
 // changeHeaders().
-val PageSession::compareSaves(const val& olderBytes, const val& newerBytes) const {
+val PageSession::changesTo(const val& newerBytes) const {
   velo::SaveFile older;
   velo::SaveFile newer;
-  OpenSaveBytes(older, olderBytes);
+  const std::vector<unsigned char>& shown = m_session.bytes();
+  older.OpenBytes(shown.data(), shown.size());
   OpenSaveBytes(newer, newerBytes);
   const std::vector<velo::SaveChange> changes = velo::ChangesByKind(velo::CompareSaves(older, newer));
   val list = val::array();
