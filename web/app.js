@@ -19,17 +19,28 @@
   const countEl = $('count');
   const headersEl = $('headers');
   const marks = ChangeMarks.create();
-  const watched = WatchMarks.create(core);
+  const watched = WatchMarks.create(core, texts.watchedMark);
 
   function setTitle(text) {
     titleEl.textContent = text;
     document.title = text;
   }
-  setTitle(`${msg.docName} - ${msg.windowTitle}`);
+
+  // The texts of the page's first frame, which the page holds a copy of
+  // because the core comes later, are the core's from here on (a test keeps
+  // the copies the same as the core's).
+  setTitle(texts.startTitle);
+  filterEl.setAttribute('aria-label', texts.filterName);
+  filterEl.placeholder = texts.filterPlaceholder;
+  const followLabel = $('follow-newest').parentElement;
+  followLabel.title = PageTexts.followPrompt(texts.follow.prompt);
+  followLabel.lastChild.textContent = ` ${texts.follow.label}`;
+  $('officers').setAttribute('aria-label', texts.officerList);
+  $('no-save-hint').textContent = texts.noSaveOpen;
+  $('pick-folder').textContent = texts.chooseFolder;
+  countEl.title = texts.shownCount;
   statusEl.textContent = msg.idle;
-  countEl.textContent = '0 / 0명';
-  $('about-title').textContent = msg.appTitle;
-  $('about-version').textContent = msg.versionText;
+  countEl.textContent = texts.emptyCount;
 
   // The parts of the page, each given what it uses: the dialogs, the slot
   // files, the save shown and the commands. Commands run one after the
@@ -256,7 +267,7 @@
     records = new Int32Array(0);
     view.show(new Int32Array(0));
     resetSortMarks();
-    countEl.textContent = '0 / 0명';
+    countEl.textContent = texts.emptyCount;
     showNoSave(true);
   }
 

@@ -35,7 +35,7 @@ EMSCRIPTEN_BINDINGS(findvelo) {
       .function("watchText", &PageSession::watchText)
       .function("toggleWatch", &PageSession::toggleWatch)
       .function("watchedRows", &PageSession::watchedRows)
-      .function("compareSaves", &PageSession::compareSaves)
+      .function("changesTo", &PageSession::changesTo)
       .function("changeHeaders", &PageSession::changeHeaders)
       .function("incompleteText", &PageSession::incompleteText)
       .function("newSaveOpened", &PageSession::newSaveOpened)

@@ -23,6 +23,20 @@ const Dialogs = (() => {
       });
     }
 
+    // The dialogs' captions, close buttons and fixed texts, as the core has them.
+    for (const [name, caption] of Object.entries(texts.captions)) $(`${name}-caption`).textContent = caption;
+    for (const button of document.querySelectorAll('dialog button[value="close"]')) button.textContent = texts.close;
+    $('search-name-label').textContent = texts.searchName;
+    $('search-name').setAttribute('aria-label', texts.searchName);
+    $('search-run').textContent = texts.searchRun;
+    $('treasures').setAttribute('aria-label', texts.treasureList);
+    $('about-release').textContent = msg.windowTitle;
+    $('about-title').textContent = msg.appTitle;
+    $('about-version').textContent = msg.versionText;
+    $('about-usage-title').textContent = texts.aboutUsageTitle;
+    $('about-usage').textContent = texts.aboutUsage;
+    $('about-original').textContent = texts.originalVersion;
+
     function message(text) {
       $('message-caption').textContent = msg.appTitle;
       $('message-text').textContent = text;
@@ -120,8 +134,8 @@ const Dialogs = (() => {
     // in the window.
     const changeHeaders = core.changeHeaders();
     async function showChanges(marks) {
-      marks.fill($('change-list'), changeHeaders, PageTexts.noChanges);
-      $('changes-summary').textContent = marks.summary || PageTexts.noChanges;
+      marks.fill($('change-list'), changeHeaders, texts.noChanges);
+      $('changes-summary').textContent = marks.summary || texts.noChanges;
       await run($('changes'), $('changes').querySelector('button'));
     }
 

@@ -53,7 +53,8 @@ const PageTexts = (() => {
     pickAgainButton: '세이브화일 다시 선택…',
     // The time after the core's status when the game wrote the shown save.
     clock,
-    noChanges: '바뀐 장수가 없습니다.',
+    // The follow switch's tooltip: the core's prompt, said for a picked folder.
+    followPrompt: (prompt) => `게임 폴더를 골랐을 때, ${prompt}`,
     // The toolbar's tooltips where the page says more or other than the
     // window's status-bar prompt: it picks a folder through the browser,
     // shows what the saves the game wrote changed, and marks the row shown.

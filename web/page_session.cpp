@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "column_widths.h"
 #include "columns.h"
+#include "js_arrays.h"
 #include "layout.h"
 #include "messages.h"
 #include "newest_save.h"
@@ -42,32 +43,11 @@ bool IsPlainName(const std::string& name) {
          name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-template <typename T>
-std::vector<T> BytesOf(const val& bytes) {
-  std::vector<T> data(bytes["length"].as<std::size_t>());
-  val(emscripten::typed_memory_view(data.size(), data.data())).call<void>("set", bytes);
-  return data;
-}
-
 // Opens `file` on a copy of the bytes; their length.
 std::size_t OpenSaveBytes(velo::SaveFile& file, const val& bytes) {
-  const std::vector<unsigned char> data = BytesOf<unsigned char>(bytes);
+  const std::vector<unsigned char> data = js::BytesOf<unsigned char>(bytes);
   file.OpenBytes(data.data(), data.size());
   return data.size();
-}
-
-template <typename T>
-val TypedArray(const std::vector<T>& values) {
-  return val(emscripten::typed_memory_view(values.size(), values.data())).call<val>("slice");
-}
-
-// Texts of code page 949 as an array of UTF-8 texts.
-template <typename Texts>
-val TextArray(const Texts& cp949) {
-  val out = val::array();
-  unsigned k = 0;
-  for (const std::string& text : cp949) out.set(k++, Utf8(text));
-  return out;
 }
 
 // The page's load codes: 0 loaded, -2 not a slot file, -1 any other failure.
@@ -94,7 +74,7 @@ void PageSession::clearFolder() {
 // Puts the bytes of a file the person chose into the folder under its name.
 bool PageSession::putFile(const std::string& name, const val& bytes) {
   if (!IsPlainName(name)) return false;
-  const std::vector<char> data = BytesOf<char>(bytes);
+  const std::vector<char> data = js::BytesOf<char>(bytes);
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   out.close();
@@ -177,17 +157,9 @@ val PageSession::reloadBytes(const std::string& name, const val& bytes) {
   return out;
 }
 
-val PageSession::columnHeaders() const {
-  val headers = val::array();
-  for (const std::string& header : velo::ColumnHeaders()) headers.call<void>("push", Utf8(header));
-  return headers;
-}
+val PageSession::columnHeaders() const { return js::Cp949Texts(velo::ColumnHeaders()); }
 
-val PageSession::columnWidths() const {
-  val widths = val::array();
-  for (const int w : velo::DefaultColumnWidths()) widths.call<void>("push", w);
-  return widths;
-}
+val PageSession::columnWidths() const { return js::Array(velo::DefaultColumnWidths()); }
 
 // Rows [from, to) of the list in its current order (clamped to it): per row
 // the texts of its 24 cells.
@@ -209,7 +181,7 @@ val PageSession::rows(int from, int to) const {
 val PageSession::rowRecords() const {
   std::vector<int> records(static_cast<std::size_t>(m_session.rowCount()));
   for (int row = 0; row < m_session.rowCount(); ++row) records[static_cast<std::size_t>(row)] = m_session.record(row);
-  return TypedArray(records);
+  return js::TypedArray(records);
 }
 
 // The header click: "ascending" or "descending", the order it just applied.
@@ -232,7 +204,7 @@ val PageSession::setFilter(const std::string& utf8) {
 
 // The rows the filter lets through (all of them without one), as indexes of
 // the list in its current order.
-val PageSession::shownRows() const { return TypedArray(m_session.shownRows()); }
+val PageSession::shownRows() const { return js::TypedArray(m_session.shownRows()); }
 
 std::string PageSession::countText() const {
   return m_session.countText();
@@ -253,17 +225,19 @@ bool PageSession::toggleWatch(const val& records) {
 val PageSession::watchedRows() const {
   std::vector<std::uint8_t> marks(static_cast<std::size_t>(m_session.rowCount()));
   for (int row = 0; row < m_session.rowCount(); ++row) marks[static_cast<std::size_t>(row)] = m_session.watched().contains(m_session.record(row)) ? 1 : 0;
-  return TypedArray(marks);
+  return js::TypedArray(marks);
 }
 
-// What changed from the older save's bytes to the newer's: the summary of
-// the status bar, and per change (found, moved, appeared, each in record
-// order) its record, its kind, the tip of a marked row and its texts under
+// What changed from the save shown (the session's bytes of it) to the newer
+// save's bytes, asked before the newer one is loaded: the summary of the
+// status bar, and per change (found, moved, appeared, each in record order)
+// its record, its kind, the tip of a marked row and its texts under
 // changeHeaders().
-val PageSession::compareSaves(const val& olderBytes, const val& newerBytes) const {
+val PageSession::changesTo(const val& newerBytes) const {
   velo::SaveFile older;
   velo::SaveFile newer;
-  OpenSaveBytes(older, olderBytes);
+  const std::vector<unsigned char>& shown = m_session.bytes();
+  older.OpenBytes(shown.data(), shown.size());
   OpenSaveBytes(newer, newerBytes);
   const std::vector<velo::SaveChange> changes = velo::ChangesByKind(velo::CompareSaves(older, newer));
   val list = val::array();
@@ -274,7 +248,7 @@ val PageSession::compareSaves(const val& olderBytes, const val& newerBytes) cons
                      : change.kind == velo::ChangeKind::Moved ? "moved"
                                                               : "appeared");
     item.set("tip", Utf8(velo::ChangeTip(change)));
-    item.set("texts", TextArray(velo::ChangeRowTexts(change)));
+    item.set("texts", js::Cp949Texts(velo::ChangeRowTexts(change)));
     list.call<void>("push", item);
   }
   val out = val::object();
@@ -283,7 +257,7 @@ val PageSession::compareSaves(const val& olderBytes, const val& newerBytes) cons
   return out;
 }
 
-val PageSession::changeHeaders() const { return TextArray(velo::ChangeColumnHeaders()); }
+val PageSession::changeHeaders() const { return js::Cp949Texts(velo::ChangeColumnHeaders()); }
 
 // What a save shorter than a whole one is told, with its size.
 std::string PageSession::incompleteText(double bytes) const {
@@ -348,10 +322,7 @@ val PageSession::treasures() const {
   out.set("message", catalog.result.message);
   val list = val::array();
   for (const velo::TreasureRow& row : catalog.rows) {
-    val pair = val::array();
-    pair.call<void>("push", Utf8(row.item));
-    pair.call<void>("push", Utf8(row.owner));
-    list.call<void>("push", pair);
+    list.call<void>("push", js::Cp949Texts(std::initializer_list<std::string>{row.item, row.owner}));
   }
   out.set("rows", list);
   return out;
@@ -359,11 +330,11 @@ val PageSession::treasures() const {
 
 val PageSession::quiz() const {
   val answers = val::array();
-  for (int q = 0; q < velo::QUIZ_COUNT; ++q) answers.call<void>("push", TextArray(velo::QuizAnswers()[q]));
+  for (int q = 0; q < velo::QUIZ_COUNT; ++q) answers.call<void>("push", js::Cp949Texts(velo::QuizAnswers()[q]));
   val out = val::object();
-  out.set("questions", TextArray(velo::QuizQuestions()));
+  out.set("questions", js::Cp949Texts(velo::QuizQuestions()));
   out.set("answers", answers);
-  out.set("headings", TextArray(velo::QuizHeadings()));
+  out.set("headings", js::Cp949Texts(velo::QuizHeadings()));
   return out;
 }
 
@@ -391,6 +362,6 @@ int PageSession::dday() const { return velo::GetDDay(); }
 
 // Code page 949 bytes to UTF-8, for a check of the module's converter.
 std::string PageSession::decodeBytes(const val& bytes) const {
-  const std::vector<char> data = BytesOf<char>(bytes);
+  const std::vector<char> data = js::BytesOf<char>(bytes);
   return velo::Cp949ToUtf8(std::string(data.begin(), data.end()));
 }

@@ -54,7 +54,7 @@ public:
   emscripten::val watchedRows() const;
 
   // What a save the game wrote changed, and the slot it wrote.
-  emscripten::val compareSaves(const emscripten::val& olderBytes, const emscripten::val& newerBytes) const;
+  emscripten::val changesTo(const emscripten::val& newerBytes) const;
   emscripten::val changeHeaders() const;
   std::string incompleteText(double bytes) const;
   std::string newSaveOpened(const std::string& name) const;

@@ -1,21 +1,24 @@
 // The core's texts and rules that the page's own parts show as they are:
-// the card's labels, the catalog's and the quiz's headers, the slot file
-// names, how far the chooser reads into a slot file, and the toolbar's
+// the title, the dialogs' captions and fixed texts, the list's and the filter
+// line's, the card's labels, the catalog's and the quiz's headers, the slot
+// file names, how far the chooser reads into a slot file, and the toolbar's
 // commands with their keys and whether they need a save loaded. Every text
 // leaves here as UTF-8.
-#include "codepage.h"
 #include "command_table.h"
+#include "js_arrays.h"
 #include "layout.h"
 #include "messages.h"
+#include "officer_card.h"
 #include "slots.h"
 #include "tables.h"
+#include "viewing_session.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using emscripten::val;
 
@@ -68,21 +71,14 @@ std::string StatusPrompt(const char* prompt) {
 
 // "Ctrl+R; F5" as ["Ctrl+R", "F5"]; none as [].
 val KeyList(const char* accelerator) {
-  val keys = val::array();
-  if (accelerator == nullptr) return keys;
-  std::string_view rest = accelerator;
+  std::vector<std::string> keys;
+  std::string_view rest = accelerator == nullptr ? "" : accelerator;
   while (!rest.empty()) {
     const std::size_t end = rest.find("; ");
-    keys.call<void>("push", std::string(rest.substr(0, end)));
+    keys.emplace_back(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
   }
-  return keys;
-}
-
-val TextList(std::initializer_list<std::string> texts) {
-  val list = val::array();
-  for (const std::string& text : texts) list.call<void>("push", text);
-  return list;
+  return js::Array(keys);
 }
 
 val PageTexts() {
@@ -101,18 +97,56 @@ val PageTexts() {
   card.set("DDay", std::string(m::kCardDDay));
   card.set("Other", std::string(m::kCardOther));
   for (int k = 0; k < velo::ABILITY_COUNT; ++k) {
-    const std::string label = velo::Cp949ToUtf8(velo::AbilityNames()[k]) + ":";
+    const std::string label = velo::CardAbilityLabel(k);
     card.set("CurAbility" + std::to_string(k + 1), label);
     card.set("MaxAbility" + std::to_string(k + 1), label);
   }
   out.set("cardLabels", card);
 
-  out.set("treasureHeaders", TextList({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
+  out.set("startTitle", m::StartTitle());
+
+  // The dialogs' captions (by the page's dialog names) and their fixed texts.
+  val captions = val::object();
+  captions.set("chooser", std::string(m::kSlotChooserCaption));
+  captions.set("card", std::string(m::kCardCaption));
+  captions.set("search", std::string(m::kSearchCaption));
+  captions.set("quiz", std::string(m::kQuizCaption));
+  captions.set("catalog", std::string(m::kTreasureCaption));
+  captions.set("changes", std::string(m::kChangesCaption));
+  captions.set("about", m::AboutCaption());
+  captions.set("filter-help", std::string(m::kFilterName));
+  out.set("captions", captions);
+  out.set("close", std::string(m::kClose));
+  out.set("searchName", std::string(m::kSearchNameLabel));
+  out.set("searchRun", std::string(m::kSearchRun));
+  out.set("treasureList", std::string(m::kTreasureListName));
+  out.set("aboutUsageTitle", std::string(m::kAboutUsageTitle));
+  out.set("aboutUsage", std::string(m::kAboutUsage));
+  out.set("originalVersion", std::string(m::kOriginalVersion));
+  out.set("noChanges", std::string(m::kNoChanges));
+
+  // The list, its filter line, its count and the empty list's hint.
+  out.set("officerList", std::string(m::kOfficerListName));
+  out.set("noSaveOpen", std::string(m::kNoSaveOpen));
+  out.set("chooseFolder", ButtonText(m::kChooseFolderButton));
+  out.set("filterName", std::string(m::kFilterName));
+  out.set("filterPlaceholder", std::string(m::kFilterPlaceholder));
+  out.set("shownCount", std::string(m::kShownCountName));
+  out.set("emptyCount", velo::ViewingSession::CountText(0, 0));
+  out.set("watchedMark", std::string(m::kWatchedMark));
+  // The switch that follows the saves the game writes to another slot.
+  const velo::CommandInfo& follow = velo::CommandRow(velo::Command::ToggleFollowNewest);
+  val followTexts = val::object();
+  followTexts.set("label", ButtonText(follow.menuLabel));
+  followTexts.set("prompt", StatusPrompt(follow.prompt));
+  out.set("follow", followTexts);
+
+  out.set("treasureHeaders", js::Array({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
   out.set("quizQuestionHeader", std::string(m::kQuizQuestionHeader));
 
-  val slots = val::array();
-  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) slots.call<void>("push", velo::SlotFileName(slot));
-  out.set("slotNames", slots);
+  std::vector<std::string> slots;
+  for (int slot = 1; slot <= velo::SLOT_COUNT; ++slot) slots.push_back(velo::SlotFileName(slot));
+  out.set("slotNames", js::Array(slots));
   out.set("descriptionEnd", static_cast<double>(velo::DESCRIPTION_OFFSET + velo::DESCRIPTION_SIZE));
 
   val commands = val::object();

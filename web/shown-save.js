@@ -11,9 +11,6 @@ const ShownSave = (() => {
   // the commands' queue; setTitle(text), setLoaded(loaded): the title and
   // the toolbar's enabling.
   function create({ core, msg, $, files, dialogs, list, marks, watched, queue, setTitle, setLoaded }) {
-    // The bytes of the save shown: the older save of the next comparison.
-    let shownBytes = null;
-
     // Open: the chooser lists the slots as they are now; a chosen slot is
     // read from disk and loaded.
     async function open() {
@@ -55,7 +52,6 @@ const ShownSave = (() => {
       if (result.result !== 0) return result;
       marks.clear();
       watched.showFolder(files.sourceFolder);
-      shownBytes = bytes;
       list.showLoad(result);
       return result;
     }
@@ -66,24 +62,17 @@ const ShownSave = (() => {
       for (const name of files.SLOT_NAMES) await files.refresh(name, true);
       const shownBefore = core.currentFile();
       const result = core.step(direction);
-      if (result.result === 0 && core.currentFile() !== shownBefore) {
-        marks.clear();
-        shownBytes = files.lastBytes(core.currentFile());
-      }
+      if (result.result === 0 && core.currentFile() !== shownBefore) marks.clear();
       list.showLoad(result);
     }
 
-    // What changed from the save shown before to the one shown now: the rows
-    // are marked and the status bar says it, after `lead` and before `tail`.
-    function showChanges(before, after, lead, tail) {
-      let summary = '';
-      if (before && after) {
-        const compared = core.compareSaves(before, after);
-        marks.update(compared.changes, compared.summary);
-        summary = compared.summary;
-      }
+    // What changed from the save shown before to the one shown now (the
+    // core's comparison of the two, made before the load): the rows are
+    // marked and the status bar says it, after `lead` and before `tail`.
+    function showChanges(compared, lead, tail) {
+      marks.update(compared.changes, compared.summary);
       list.applyMarks();
-      const text = [lead, summary, tail].filter(Boolean).join(' ');
+      const text = [lead, compared.summary, tail].filter(Boolean).join(' ');
       if (text) list.setStatus(text);
     }
 
@@ -101,12 +90,11 @@ const ShownSave = (() => {
         return;
       }
       core.putFile(name, bytes);
-      const before = shownBytes;
+      const compared = core.changesTo(bytes);
       const result = core.reload();
       list.showLoad(result);
       if (result.result !== 0) return;
-      shownBytes = bytes;
-      showChanges(before, bytes, '', '');
+      showChanges(compared, '', '');
     }
 
     // A save the game wrote, shown in place of the one before: the shown slot
@@ -116,18 +104,17 @@ const ShownSave = (() => {
       const bytes = await files.readWhole(name);
       if (!bytes) return;
       const kept = { record: list.currentRecord(), scroll: list.wrap.scrollTop };
-      const before = shownBytes;
+      const compared = core.changesTo(bytes);
       const result = core.reloadBytes(name, bytes);
       if (result.result !== 0) return;
       core.putFile(name, bytes);
-      shownBytes = bytes;
       const incomplete = bytes.length < msg.saveSize;
       list.showLoad(result, kept.record);
       if (incomplete) setTitle(result.title + msg.incompleteMark);
       if (result.column >= 0) list.headers.children[result.column].setAttribute('aria-sort', result.direction);
       list.wrap.scrollTop = kept.scroll;
       list.render();
-      showChanges(before, bytes, lead, incomplete ? core.incompleteText(bytes.length) : '');
+      showChanges(compared, lead, incomplete ? core.incompleteText(bytes.length) : '');
     }
 
     // The game wrote slot files of the folder: the shown one is read again;

@@ -31,8 +31,6 @@ const SlotFiles = (() => {
     let repickFor = null;
     // The file input the files came from (a drop counts as the file dialog's).
     let pickInput = $('pick-files');
-    // The last bytes read of each slot file.
-    const readBytes = new Map();
     // The folder as far as the page knows it: the picked folder's name, or
     // "picked files"; its watch list is used once a save of it is shown.
     let sourceFolder = null;
@@ -56,9 +54,7 @@ const SlotFiles = (() => {
       try {
         const file = await source();
         const blob = whole ? file : file.slice(0, DESCRIPTION_END);
-        const bytes = new Uint8Array(await blob.arrayBuffer());
-        if (whole) readBytes.set(name, bytes);
-        return core.putFile(name, bytes);
+        return core.putFile(name, new Uint8Array(await blob.arrayBuffer()));
       } catch {
         if (picked) pickAgain.note(name);
         core.removeFile(name);
@@ -71,17 +67,15 @@ const SlotFiles = (() => {
       const source = sources.get(name);
       if (!source) return null;
       try {
-        const bytes = new Uint8Array(await (await source()).arrayBuffer());
-        readBytes.set(name, bytes);
-        return bytes;
+        return new Uint8Array(await (await source()).arrayBuffer());
       } catch {
         if (picked) pickAgain.note(name);
         return null;
       }
     }
 
-    // The bytes of the slot file being opened from the chooser (not kept as
-    // the file's last bytes read), or null when it cannot be read.
+    // The bytes of the slot file being opened from the chooser, or null when
+    // it cannot be read.
     async function readForOpen(name) {
       try {
         return new Uint8Array(await (await sources.get(name)()).arrayBuffer());
@@ -223,7 +217,6 @@ const SlotFiles = (() => {
       get sourceFolder() { return sourceFolder; },
       // Whether any slot file is known, from a folder or picked.
       get any() { return folderHandle !== null || sources.size > 0; },
-      lastBytes: (name) => readBytes.get(name) || null,
       refresh,
       readWhole,
       readForOpen,

@@ -1,17 +1,18 @@
 // The officers the player watches in the folder the save shown comes from:
 // the core holds the list and its rule (through the page's bindings); this
 // script keeps its text form in the browser's storage per folder and marks
-// the watched officers' rows with a star before the name, the tooltip
-// "관심 장수" and the same words in the row's description for a screen reader.
+// the watched officers' rows with a star before the name, the tooltip (the
+// core's mark text) and the same words in the row's description for a screen
+// reader.
 'use strict';
 
 const WatchMarks = (() => {
   const KEY_PREFIX = 'findvelo.watch.';
-  const TEXT = '관심 장수';
   const STAR = '★';
   const NAME_COLUMN = 0;
 
-  function create(core) {
+  // core: the core; markText: the core's words of a watched officer's row.
+  function create(core, markText) {
     let folder = null;  // the folder whose list the core holds
     let marked = false;  // some row carries the mark now
 
@@ -30,8 +31,8 @@ const WatchMarks = (() => {
     // changed (the change marks' tip, kept in data-tip).
     function describe(tr, watched) {
       const tip = tr.classList.contains('changed') ? tr.getAttribute('aria-description') || '' : '';
-      const changeTip = tip.startsWith(`${TEXT} · `) ? tip.slice(TEXT.length + 3) : tip === TEXT ? '' : tip;
-      const text = watched ? (changeTip ? `${TEXT} · ${changeTip}` : TEXT) : changeTip;
+      const changeTip = tip.startsWith(`${markText} · `) ? tip.slice(markText.length + 3) : tip === markText ? '' : tip;
+      const text = watched ? (changeTip ? `${markText} · ${changeTip}` : markText) : changeTip;
       if (text) {
         if (tr.title !== text) tr.title = text;
         if (tr.getAttribute('aria-description') !== text) tr.setAttribute('aria-description', text);
@@ -42,7 +43,7 @@ const WatchMarks = (() => {
     }
 
     return {
-      text: TEXT,
+      text: markText,
       // The folder of the save now shown: its list comes from storage when
       // it is another folder than before.
       showFolder(name) {
@@ -79,7 +80,7 @@ const WatchMarks = (() => {
           if (on && !star && cell) {
             const mark = document.createElement('span');
             mark.className = 'watch-mark';
-            mark.title = TEXT;
+            mark.title = markText;
             mark.setAttribute('aria-hidden', 'true');
             mark.textContent = STAR;
             cell.prepend(mark);

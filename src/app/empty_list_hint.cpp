@@ -1,6 +1,7 @@
 #include "empty_list_hint.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 #include "start_folder.h"
 
 #include <QAbstractScrollArea>
@@ -21,7 +22,7 @@ EmptyListHint::EmptyListHint(QAbstractScrollArea* list) : QWidget(list->viewport
   m_label->setWordWrap(true);
   m_label->setTextFormat(Qt::PlainText);
   m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  m_folderButton = new QPushButton(QStringLiteral("게임 폴더 선택(&G)…"), this);
+  m_folderButton = new QPushButton(ui::fromUtf8(msg::kChooseFolderButton), this);
   m_folderButton->setObjectName(QStringLiteral("EmptyListFolderButton"));
   connect(m_folderButton, &QPushButton::clicked, this, &EmptyListHint::folderRequested);
 
@@ -44,7 +45,7 @@ void EmptyListHint::showFor(bool noSave, const std::string& folderBytes) {
     const bool holdsSlot = FolderHoldsSlotFile(folderBytes);
     const QString where = holdsSlot ? QStringLiteral("세이브화일을 읽을 폴더: %1")
                                     : QStringLiteral("이 폴더에는 세이브화일(Saveda01.s6 … Saveda10.s6)이 없습니다: %1");
-    m_label->setText(QStringLiteral("세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)\n") +
+    m_label->setText(ui::fromUtf8(msg::kNoSaveOpen) + QLatin1Char('\n') +
                      where.arg(ui::printable(QDir::toNativeSeparators(folder))));
     setGeometry(m_list->viewport()->rect());
   }

@@ -1,5 +1,7 @@
 #include "filter_field.h"
 
+#include "messages.h"
+
 #include <QKeyEvent>
 
 namespace velo::app {
@@ -7,8 +9,8 @@ namespace velo::app {
 FilterField::FilterField(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("filterField"));
   setClearButtonEnabled(true);
-  setPlaceholderText(QStringLiteral("거르기 (Ctrl+F): 양양, 최고무력>=90"));
-  setAccessibleName(QStringLiteral("장수 거르기"));
+  setPlaceholderText(QString::fromUtf8(msg::kFilterPlaceholder));
+  setAccessibleName(QString::fromUtf8(msg::kFilterName));
   setToolTip(syntaxHelp());
   m_normalPalette = palette();
   connect(this, &QLineEdit::textChanged, this, &FilterField::reparse);

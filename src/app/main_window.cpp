@@ -56,7 +56,7 @@ MainWindow::MainWindow(const std::string& gameFolder, QWidget* parent)
   createParts();
   connectCommands();
 
-  setWindowTitle(ui::fromUtf8(msg::kDocName) + QStringLiteral(" - ") + ui::fromUtf8(msg::kWindowTitle));
+  setWindowTitle(QString::fromStdString(msg::StartTitle()));
   connect(new FileDropTarget(this), &FileDropTarget::filesDropped, this, [this](const std::vector<std::string>& files) {
     for (const std::string& file : files) openDocumentFile(file);
   });

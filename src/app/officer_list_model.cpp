@@ -1,6 +1,7 @@
 #include "officer_list_model.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,7 @@
 namespace velo::app {
 namespace {
 
-const QString kWatchedText = QStringLiteral("관심 장수");
+const QString kWatchedText = QString::fromUtf8(msg::kWatchedMark);
 
 // A five-pointed star in the palette's highlight, the watched officer's mark
 // before the name.

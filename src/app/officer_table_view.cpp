@@ -2,6 +2,7 @@
 
 #include "cached_text_delegate.h"
 #include "elided_text_tips.h"
+#include "messages.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ OfficerTableView::OfficerTableView(QAbstractItemModel* model, const std::string&
   // Each cell's text laid out once, not several times a paint.
   setItemDelegate(new CachedTextDelegate(this));
   setObjectName(QStringLiteral("OfficerList"));
-  setAccessibleName(QStringLiteral("장수 목록"));
+  setAccessibleName(QString::fromUtf8(msg::kOfficerListName));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

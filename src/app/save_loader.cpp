@@ -75,7 +75,7 @@ LoadResult SaveLoader::load(const std::function<SessionResult(ViewingSession&)>&
 
 QString SaveLoader::incompleteWarning() const {
   if (m_session.slot() == 0 || !m_session.incomplete()) return {};
-  return QString::fromStdString(msg::IncompleteSaveText(m_session.bytes().size()) + '.');
+  return QString::fromStdString(msg::IncompleteSaveText(m_session.size()) + '.');
 }
 
 void SaveLoader::clickColumn(int column) {

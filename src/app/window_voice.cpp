@@ -1,5 +1,7 @@
 #include "window_voice.h"
 
+#include "messages.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -20,7 +22,7 @@ WindowVoice::WindowVoice(QToolBar* toolBar, QLineEdit* filterLine, QObject* pare
 
 void WindowVoice::setCount(QLabel* count, const QString& text) {
   count->setText(text);
-  count->setAccessibleName(QStringLiteral("보이는 장수 수 ") + text);
+  count->setAccessibleName(QString::fromUtf8(msg::kShownCountName) + QLatin1Char(' ') + text);
   count->setAccessibleDescription(text);
 }
 

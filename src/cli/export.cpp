@@ -32,7 +32,7 @@ int Finish(std::ostream& out, std::ostream& err, int status) {
 }
 
 int ExportList(const Invocation& inv, std::ostream& out, std::ostream& err) {
-  ViewingSession session(OfficerList::Names::Any);
+  ViewingSession session(OfficerList::Names::Any, ViewingSession::Bytes::NotKept);
   if (!session.open(inv.file).ok()) return CannotRead(err, inv.file, msg::kCannotReadFile);
   for (const int column : inv.sorts) session.clickColumn(column);
   if (const SessionResult filtered = session.setFilter(inv.filter); !filtered.ok()) {
@@ -44,7 +44,7 @@ int ExportList(const Invocation& inv, std::ostream& out, std::ostream& err) {
 }
 
 int ExportTreasures(const Invocation& inv, std::ostream& out, std::ostream& err) {
-  ViewingSession session(OfficerList::Names::Any);
+  ViewingSession session(OfficerList::Names::Any, ViewingSession::Bytes::NotKept);
   if (!session.open(inv.file).ok()) return CannotRead(err, inv.file, msg::kCannotReadData);
   const TreasureCatalog catalog = session.treasures();
   if (!catalog.result.ok()) return CannotRead(err, inv.file, msg::kCannotReadData);
@@ -59,7 +59,7 @@ int ExportQuiz(const Invocation& inv, std::ostream& out, std::ostream& err) {
 
 int ExportFind(const Invocation& inv, std::ostream& out, std::ostream& err, int dday) {
   // The cards count ages from the save's game year, as the loaded document does.
-  ViewingSession session(OfficerList::Names::Any);
+  ViewingSession session(OfficerList::Names::Any, ViewingSession::Bytes::NotKept);
   if (!session.open(inv.file).ok()) return CannotRead(err, inv.file, msg::kCannotReadFile);
   const FoundCards found = session.findByName(inv.name, dday);
   if (found.result.code == SessionResult::CannotOpen) return CannotRead(err, inv.file, msg::kCannotReadFile);

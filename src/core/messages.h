@@ -1,4 +1,5 @@
-// Texts shown to the user, in UTF-8, shared by the window and the export.
+// Texts shown to the user, in UTF-8, shared by the window, the export and the
+// page: each is written here once and every face shows it from here.
 #pragma once
 
 #include "version.h"
@@ -41,6 +42,43 @@ inline constexpr char kCardBirthYear[] = "탄생연도:";
 inline constexpr char kCardAge[] = "나이:";
 inline constexpr char kCardDDay[] = "D-Day";
 inline constexpr char kCardOther[] = "기타 능력";
+
+// The window's title before a save is loaded: "Velo 장수탐색기 - Ver1104+4".
+inline std::string StartTitle() { return std::string(kDocName) + " - " + kWindowTitle; }
+
+// The dialogs' captions and their fixed texts.
+inline constexpr char kSlotChooserCaption[] = "화일 읽기";
+inline constexpr char kCardCaption[] = "장수정보";
+inline constexpr char kSearchCaption[] = "장수찾기";
+inline constexpr char kSearchNameLabel[] = "찾을 장수이름";  // the name field's box and name
+inline constexpr char kSearchRun[] = "실  행";
+inline constexpr char kQuizCaption[] = "질문 / 답";
+inline constexpr char kTreasureCaption[] = "보물도감";
+inline constexpr char kTreasureListName[] = "보물 목록";  // what a screen reader calls the catalog
+inline constexpr char kChangesCaption[] = "바뀐 장수";
+inline constexpr char kClose[] = "닫기";
+// The About box: "Ver1104+4에 대하여", its box of how to use it, and the
+// version it follows.
+inline std::string AboutCaption() { return std::string(kWindowTitle) + "에 대하여"; }
+inline constexpr char kAboutUsageTitle[] = "사용방법";
+inline constexpr char kAboutUsage[] = "게임중 저장을 하고, 저장된 화일을 찾아서 불러오고, 맘에드는 장수를 싹쓸이 한다.";
+inline constexpr char kOriginalVersion[] = "Original Version : Ver1.34";
+
+// What the 바뀐 장수 dialog says when the last save changed nothing: the
+// window's summary, and the page's summary and empty table.
+inline constexpr char kNoChangesSinceLast[] = "지난 세이브 이후 바뀐 장수가 없습니다.";
+inline constexpr char kNoChanges[] = "바뀐 장수가 없습니다.";
+
+// The officer list, its filter line and its count, as a person and a screen
+// reader meet them.
+inline constexpr char kOfficerListName[] = "장수 목록";
+// The empty list's first line and its button.
+inline constexpr char kNoSaveOpen[] = "세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)";
+inline constexpr char kChooseFolderButton[] = "게임 폴더 선택(&G)…";
+inline constexpr char kFilterName[] = "장수 거르기";
+inline constexpr char kFilterPlaceholder[] = "거르기 (Ctrl+F): 양양, 최고무력>=90";
+inline constexpr char kShownCountName[] = "보이는 장수 수";  // what the count is, for a screen reader
+inline constexpr char kWatchedMark[] = "관심 장수";          // a watched officer's row says so
 
 // What a save shorter than a whole one (540,126 bytes) is told, with how many
 // bytes it holds: "세이브화일이 완전하지 않습니다 (540,126 바이트 중 98,366 바이트)".

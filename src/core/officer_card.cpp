@@ -62,6 +62,11 @@ const CardField CardFields[CARD_FIELD_COUNT] = {
     {"Growth", &OfficerCard::growth, nullptr, 0},
 };
 
+std::string CardAbilityLabel(int ability) {
+  if (ability < 0 || ability >= ABILITY_COUNT) return {};
+  return Cp949ToUtf8(AbilityNames()[static_cast<std::size_t>(ability)]) + ":";
+}
+
 int GetDDay(int year, int month, int day) {
   const long long days = DaysFromCivil(2002, 1, 3) - DaysFromCivil(year, month, day);
   if (days > 0x7fffffffLL) return 0x7fffffff;

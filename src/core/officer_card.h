@@ -41,6 +41,10 @@ struct CardField {
 inline constexpr int CARD_FIELD_COUNT = 21;
 extern const CardField CardFields[CARD_FIELD_COUNT];
 
+// The fixed label before ability 0..4 of the card, under 현재능력 and 최고능력
+// alike: its name and a colon ("통솔:"), in UTF-8.
+std::string CardAbilityLabel(int ability);
+
 // Days from the given local date to 3 January 2002 (negative after it).
 int GetDDay(int year, int month, int day);
 // The same for today's local date.

@@ -17,24 +17,27 @@ std::string NameSearchKey(std::string_view typedUtf8) {
   return key;
 }
 
-ViewingSession::ViewingSession(OfficerList::Names names) : m_names(names) {}
+ViewingSession::ViewingSession(OfficerList::Names names, Bytes bytes)
+    : m_names(names), m_keepBytes(bytes == Bytes::Kept) {}
 
 SessionResult ViewingSession::load(const std::string& path, SaveFile* opened) {
-  // The file is read once: the rows come from the bytes kept for the next
-  // comparison.
+  // The file is read once: the rows come from the bytes kept (if kept) for
+  // the next comparison.
   SaveFile own;
   SaveFile* file = opened;
   if (file == nullptr) {
     if (!own.Open(path)) return SessionResult::Failure(SessionResult::CannotOpen, msg::kCannotReadFile);
     file = &own;
   }
-  const unsigned char* held = file->View(0, file->Size());
+  const std::size_t size = file->Size();
+  const unsigned char* held = m_keepBytes ? file->View(0, size) : nullptr;
   std::vector<unsigned char> bytes;
-  if (held != nullptr) bytes.assign(held, held + file->Size());
+  if (held != nullptr) bytes.assign(held, held + size);
   switch (m_list.load(*file, path, m_names, m_beforeRowsChange)) {
     case LOAD_OK:
       m_clicks.clear();
       m_bytes = std::move(bytes);
+      m_size = size;
       return SessionResult::Success();
     case LOAD_NOT_A_SAVE:
       return SessionResult::Failure(SessionResult::NotASave, msg::kNotASave);

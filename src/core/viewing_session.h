@@ -60,9 +60,13 @@ std::string NameSearchKey(std::string_view typedUtf8);
 
 class ViewingSession {
 public:
+  // Whether a load keeps the save's bytes (bytes()): the window and the page
+  // compare them with the next save the game writes; the export never does.
+  enum class Bytes { Kept, NotKept };
+
   // The window and the page load slot files only (by path: the file name
   // decides, in any folder); the export any path.
-  explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotFilesByPath);
+  explicit ViewingSession(OfficerList::Names names = OfficerList::Names::SlotFilesByPath, Bytes bytes = Bytes::Kept);
 
   // Loads the save at `path`: the rows in record order, no clicks, the filter
   // kept. A failure leaves the rows as they were and nothing loaded. With
@@ -96,10 +100,13 @@ public:
 
   bool loaded() const { return m_loaded; }
   // The bytes of the save last loaded, as read (at most SAVE_MIN_SIZE): what
-  // a later read of the file is compared with. Fewer than SAVE_MIN_SIZE: the
-  // save is incomplete.
+  // a later read of the file is compared with. None when the session keeps
+  // no bytes.
   const std::vector<unsigned char>& bytes() const { return m_bytes; }
-  bool incomplete() const { return m_loaded && m_bytes.size() < SAVE_MIN_SIZE; }
+  // How many bytes the save last loaded holds; fewer than SAVE_MIN_SIZE: the
+  // save is incomplete.
+  std::size_t size() const { return m_size; }
+  bool incomplete() const { return m_loaded && m_size < SAVE_MIN_SIZE; }
   const std::string& path() const { return m_list.path(); }
   int slot() const { return m_list.slot(); }
   int year() const { return m_list.year(); }
@@ -142,8 +149,10 @@ private:
   SessionResult reloadFrom(const std::string& path, SaveFile* opened, bool keepClicks);
 
   OfficerList::Names m_names;
+  bool m_keepBytes;
   OfficerList m_list;
   std::vector<unsigned char> m_bytes;
+  std::size_t m_size = 0;
   std::function<void()> m_beforeRowsChange;
   bool m_loaded = false;
   std::vector<int> m_clicks;

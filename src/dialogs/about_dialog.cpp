@@ -20,21 +20,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& text) {
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : FixedLayoutDialog(fromUtf8(version::kReleaseName) + fromUtf8("에 대하여"), fromUtf8("굴림"), 9, 196, 199,
-                        parent) {
-  auto* versionBox = new QGroupBox(fromUtf8(version::kReleaseName), this);
+    : FixedLayoutDialog(QString::fromStdString(msg::AboutCaption()), fromUtf8("굴림"), 9, 196, 199, parent) {
+  auto* versionBox = new QGroupBox(fromUtf8(msg::kWindowTitle), this);
   place(versionBox, 7, 5, 180, 59);
   place(MakeLabel(versionBox, fromUtf8(msg::kAppTitle)), 16, 20, 164, 10);
   place(MakeLabel(versionBox, fromUtf8(msg::kVersionText)), 16, 36, 164, 10);
 
-  auto* usage = new QGroupBox(fromUtf8("사용방법"), this);
+  auto* usage = new QGroupBox(fromUtf8(msg::kAboutUsageTitle), this);
   place(usage, 7, 73, 181, 36);
-  QLabel* how =
-      MakeLabel(usage, fromUtf8("게임중 저장을 하고, 저장된 화일을 찾아서 불러오고, 맘에드는 장수를 싹쓸이 한다."));
+  QLabel* how = MakeLabel(usage, fromUtf8(msg::kAboutUsage));
   how->setWordWrap(true);
   place(how, 13, 85, 168, 19);
 
-  place(MakeLabel(this, QStringLiteral("Original Version : Ver1.34")), 14, 169, 135, 8);
+  place(MakeLabel(this, fromUtf8(msg::kOriginalVersion)), 14, 169, 135, 8);
 
   // An icon control takes the icon's size.
   m_icon = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "name_search_dialog.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 #include "officer_card_dialog.h"
 
 #include <QGroupBox>
@@ -10,15 +11,15 @@
 namespace velo::ui {
 
 NameSearchDialog::NameSearchDialog(QWidget* parent)
-    : FixedLayoutDialog(fromUtf8("장수찾기"), fromUtf8("굴림"), 9, 99, 45, parent) {
-  auto* box = new QGroupBox(fromUtf8("찾을 장수이름"), this);
+    : FixedLayoutDialog(fromUtf8(msg::kSearchCaption), fromUtf8("굴림"), 9, 99, 45, parent) {
+  auto* box = new QGroupBox(fromUtf8(msg::kSearchNameLabel), this);
   place(box, 7, 6, 83, 32);
 
   m_nameEdit = new QLineEdit(box);
   place(m_nameEdit, 14, 17, 34, 14);
-  m_nameEdit->setAccessibleName(fromUtf8("찾을 장수이름"));
+  m_nameEdit->setAccessibleName(fromUtf8(msg::kSearchNameLabel));
 
-  m_executeButton = new QPushButton(fromUtf8("실  행"), box);
+  m_executeButton = new QPushButton(fromUtf8(msg::kSearchRun), box);
   place(m_executeButton, 56, 17, 26, 14);
   m_executeButton->setDefault(true);
   m_executeButton->setAutoDefault(true);

@@ -47,7 +47,7 @@ constexpr BoxPlace kBoxes[] = {
 struct ValuePlace {
   int field;
   Box box;            // the group box around it
-  const char* label;  // fixed label before it, or nullptr
+  const char* label;  // fixed label before it, or nullptr (an ability's is the core's)
   int labelX, labelW;
   int x, y, w, h;
   bool centred;
@@ -62,18 +62,25 @@ constexpr ValuePlace kValues[] = {
     {DEBUT_YEAR, Box::Name, msg::kCardDebutYear, 55, 33, 88, 26, 17, 8, false},
     {BIRTH_YEAR, Box::Name, msg::kCardBirthYear, 111, 33, 143, 26, 19, 8, false},
     {AGE, Box::Name, msg::kCardAge, 173, 18, 191, 26, 15, 10, false},
-    {CUR_ABILITY + 0, Box::Cur, "통솔:", 55, 18, 72, 57, 12, 8, false},
-    {CUR_ABILITY + 1, Box::Cur, "무력:", 92, 18, 109, 57, 13, 8, false},
-    {CUR_ABILITY + 2, Box::Cur, "지력:", 125, 18, 142, 57, 13, 8, false},
-    {CUR_ABILITY + 3, Box::Cur, "정치:", 160, 18, 177, 57, 13, 8, false},
-    {CUR_ABILITY + 4, Box::Cur, "매력:", 194, 18, 211, 57, 13, 8, false},
-    {MAX_ABILITY + 0, Box::Max, "통솔:", 55, 18, 72, 89, 16, 8, false},
-    {MAX_ABILITY + 1, Box::Max, "무력:", 92, 18, 109, 89, 13, 8, false},
-    {MAX_ABILITY + 2, Box::Max, "지력:", 126, 18, 143, 89, 13, 8, false},
-    {MAX_ABILITY + 3, Box::Max, "정치:", 161, 18, 178, 89, 13, 8, false},
-    {MAX_ABILITY + 4, Box::Max, "매력:", 195, 18, 212, 89, 14, 8, false},
+    {CUR_ABILITY + 0, Box::Cur, nullptr, 55, 18, 72, 57, 12, 8, false},
+    {CUR_ABILITY + 1, Box::Cur, nullptr, 92, 18, 109, 57, 13, 8, false},
+    {CUR_ABILITY + 2, Box::Cur, nullptr, 125, 18, 142, 57, 13, 8, false},
+    {CUR_ABILITY + 3, Box::Cur, nullptr, 160, 18, 177, 57, 13, 8, false},
+    {CUR_ABILITY + 4, Box::Cur, nullptr, 194, 18, 211, 57, 13, 8, false},
+    {MAX_ABILITY + 0, Box::Max, nullptr, 55, 18, 72, 89, 16, 8, false},
+    {MAX_ABILITY + 1, Box::Max, nullptr, 92, 18, 109, 89, 13, 8, false},
+    {MAX_ABILITY + 2, Box::Max, nullptr, 126, 18, 143, 89, 13, 8, false},
+    {MAX_ABILITY + 3, Box::Max, nullptr, 161, 18, 178, 89, 13, 8, false},
+    {MAX_ABILITY + 4, Box::Max, nullptr, 195, 18, 212, 89, 14, 8, false},
     {OTHER, Box::Other, nullptr, 0, 0, 12, 121, 212, 10, false},
 };
+
+// The fixed label before a value: the table's, or the ability's name and a colon.
+QString FixedLabel(const ValuePlace& v) {
+  if (v.field >= CUR_ABILITY && v.field < NAME_TITLE)
+    return QString::fromStdString(CardAbilityLabel((v.field - CUR_ABILITY) % ABILITY_COUNT));
+  return v.label ? fromUtf8(v.label) : QString();
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, bool centred) {
   auto* label = new QLabel(text, parent);
@@ -93,7 +100,7 @@ QString TitleText(const QString& text) {
 }  // namespace
 
 OfficerCardDialog::OfficerCardDialog(QWidget* parent)
-    : FixedLayoutDialog(fromUtf8("장수정보"), QStringLiteral("MS Sans Serif"), 10, 237, 145, parent) {
+    : FixedLayoutDialog(fromUtf8(msg::kCardCaption), QStringLiteral("MS Sans Serif"), 10, 237, 145, parent) {
   // The portrait first: it stands left of everything in the reading order.
   m_portrait = new QLabel(this);
   const QPixmap picture = DrawPortrait();
@@ -118,16 +125,17 @@ OfficerCardDialog::OfficerCardDialog(QWidget* parent)
 
   for (const ValuePlace& v : kValues) {
     QWidget* box = boxes[static_cast<int>(v.box)];
-    if (v.label) {
-      QLabel* fixed = MakeLabel(box, fromUtf8(v.label), false);
+    const QString label = FixedLabel(v);
+    if (!label.isEmpty()) {
+      QLabel* fixed = MakeLabel(box, label, false);
       place(fixed, v.labelX, v.y, v.labelW, 8);
     }
     QLabel* value = MakeLabel(box, QString(), v.centred);
     place(value, v.x, v.y, v.w, v.h);
-    QString what = v.label ? fromUtf8(v.label) : QString();
+    QString what = label;
     what.remove(QLatin1Char(':'));
-    if (v.field == DDAY) what = QStringLiteral("D-Day");
-    if (v.field == OTHER) what = fromUtf8("기타 능력");
+    if (v.field == DDAY) what = fromUtf8(msg::kCardDDay);
+    if (v.field == OTHER) what = fromUtf8(msg::kCardOther);
     value->setAccessibleDescription(what);
     m_fieldWidgets[v.field] = value;
   }

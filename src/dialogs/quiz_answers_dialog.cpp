@@ -18,7 +18,7 @@ constexpr int kAnswerLabelX[3] = {13, 98, 183};
 }  // namespace
 
 QuizAnswersDialog::QuizAnswersDialog(QWidget* parent)
-    : FixedLayoutDialog(fromUtf8("질문 / 답"), QStringLiteral("MS Sans Serif"), 10, 262, 78, parent) {
+    : FixedLayoutDialog(fromUtf8(msg::kQuizCaption), QStringLiteral("MS Sans Serif"), 10, 262, 78, parent) {
   auto* questionGroup = new QGroupBox(fromUtf8(msg::kQuizQuestionHeader), this);
   place(questionGroup, 7, 7, 248, 28);
 

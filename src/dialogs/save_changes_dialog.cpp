@@ -1,6 +1,7 @@
 #include "save_changes_dialog.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,7 +14,7 @@ namespace velo::ui {
 
 SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("saveChangesDialog"));
-  setWindowTitle(fromUtf8("바뀐 장수"));
+  setWindowTitle(fromUtf8(msg::kChangesCaption));
   auto* layout = new QVBoxLayout(this);
 
   m_summary = new QLabel(this);
@@ -37,7 +38,7 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(m_list, 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(fromUtf8("닫기"));
+  buttons->button(QDialogButtonBox::Close)->setText(fromUtf8(msg::kClose));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   resize(560, 360);
@@ -45,7 +46,7 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
 
 void SaveChangesDialog::setChanges(const std::vector<SaveChange>& changes) {
   const std::string summary = ChangeSummary(changes);
-  m_summary->setText(summary.empty() ? fromUtf8("지난 세이브 이후 바뀐 장수가 없습니다.") : fromCp949(summary));
+  m_summary->setText(summary.empty() ? fromUtf8(msg::kNoChangesSinceLast) : fromCp949(summary));
   m_list->clear();
   QList<QTreeWidgetItem*> items;
   for (const SaveChange& change : ChangesByKind(changes)) {

@@ -31,7 +31,7 @@ SlotChooserDialog::SlotChooserDialog(QWidget* parent)
     : SlotChooserDialog(QFile::encodeName(QDir::currentPath()).toStdString(), parent) {}
 
 SlotChooserDialog::SlotChooserDialog(const std::string& folder, QWidget* parent)
-    : FixedLayoutDialog(fromUtf8("화일 읽기"), QStringLiteral("MS Sans Serif"), 10, 236, 187, parent) {
+    : FixedLayoutDialog(fromUtf8(msg::kSlotChooserCaption), QStringLiteral("MS Sans Serif"), 10, 236, 187, parent) {
   QPushButton* firstEnabled = nullptr;
   bool anySlotFile = false;
   for (int slot = 1; slot <= SLOT_COUNT; ++slot) {

@@ -1,6 +1,7 @@
 #include "treasure_catalog_dialog.h"
 
 #include "dialog_support.h"
+#include "messages.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -8,10 +9,10 @@
 namespace velo::ui {
 
 TreasureCatalogDialog::TreasureCatalogDialog(QWidget* parent)
-    : FixedLayoutDialog(fromUtf8("보물도감"), QStringLiteral("MS Sans Serif"), 8, 164, 154, parent) {
+    : FixedLayoutDialog(fromUtf8(msg::kTreasureCaption), QStringLiteral("MS Sans Serif"), 8, 164, 154, parent) {
   m_treasureList = new QTreeWidget(this);
   place(m_treasureList, 7, 7, 148, 140);
-  m_treasureList->setAccessibleName(fromUtf8("보물 목록"));
+  m_treasureList->setAccessibleName(fromUtf8(msg::kTreasureListName));
   m_treasureList->setRootIsDecorated(false);
   m_treasureList->setItemsExpandable(false);
   m_treasureList->setUniformRowHeights(true);

@@ -44,6 +44,16 @@ TEST(CardFields, BindingOrderAndTexts) {
   EXPECT_EQ(card.maxAbility[4], "15");
 }
 
+// The label before each ability's value, in the window's card and the page's
+// alike; a number that is no ability has none.
+TEST(CardAbilityLabel, NameAndColonOfEachAbility) {
+  const std::vector<std::string> shown = {CardAbilityLabel(0), CardAbilityLabel(1), CardAbilityLabel(2),
+                                          CardAbilityLabel(3), CardAbilityLabel(4)};
+  EXPECT_EQ(shown, (std::vector<std::string>{"통솔:", "무력:", "지력:", "정치:", "매력:"}));
+  EXPECT_EQ(CardAbilityLabel(-1), "");
+  EXPECT_EQ(CardAbilityLabel(ABILITY_COUNT), "");
+}
+
 // ---------------------------------------------------------------- GetDDay
 
 struct DDayCase {

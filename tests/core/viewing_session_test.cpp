@@ -325,9 +325,11 @@ TEST_P(LoadCases, KeepTheClicksBytesAndHookAsTold) {
   EXPECT_EQ(session.clicks(), GetParam().clicks);
   if (result.ok()) {
     EXPECT_EQ(session.bytes().size(), SAVE_MIN_SIZE - 1);
+    EXPECT_EQ(session.size(), SAVE_MIN_SIZE - 1);
     EXPECT_TRUE(session.incomplete());
   } else {
     EXPECT_EQ(session.bytes(), first);
+    EXPECT_EQ(session.size(), SAVE_MIN_SIZE);
     EXPECT_FALSE(session.incomplete());  // nothing is loaded
   }
 }
@@ -340,6 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"MissingKeepsRowsAndBytes", "Saveda03.s6", true, SessionResult::CannotOpen, {"다라", "가나"}, {9}, 0},
         LoadCase{"NotASlotRunsNoHook", "officers.bin", true, SessionResult::NotASave, {"다라", "가나"}, {9}, 0}),
     ByNameField());
+
+// The export's session keeps no copy of the bytes, yet knows how long the
+// save is, from a file and from bytes in memory alike.
+TEST_F(ViewingSessionTest, ASessionThatKeepsNoBytesStillKnowsAnIncompleteSave) {
+  NamedSave({{"가", "나"}}).Write(Slot(1));
+  NamedSave({{"마", "바"}}).Truncate(SAVE_MIN_SIZE - 1).Write(Slot(2));
+  ViewingSession session(OfficerList::Names::Any, ViewingSession::Bytes::NotKept);
+  ASSERT_TRUE(session.open(Slot(2)).ok());
+  EXPECT_EQ(Names(session), std::vector<std::string>{"마바"});
+  EXPECT_TRUE(session.bytes().empty());
+  EXPECT_EQ(session.size(), SAVE_MIN_SIZE - 1);
+  EXPECT_TRUE(session.incomplete());
+
+  SaveFile whole;
+  ASSERT_TRUE(whole.Open(Slot(1)));
+  ASSERT_TRUE(session.open(whole, Slot(1)).ok());
+  EXPECT_EQ(Names(session), std::vector<std::string>{"가나"});
+  EXPECT_TRUE(session.bytes().empty());
+  EXPECT_EQ(session.size(), SAVE_MIN_SIZE);
+  EXPECT_FALSE(session.incomplete());
+}
 
 TEST_F(ViewingSessionTest, StepsInTheFolderGiven) {
   WriteSlots({1, 4});

@@ -647,6 +647,92 @@ describe('keys a browser keeps', () => {
   });
 });
 
+describe('the core\'s texts', () => {
+  // Before the core has started, the page's first frame shows the page's own
+  // copy of a few of the core's texts (the title, the filter line, the follow
+  // switch, the empty list with its button, what the count is); once it has,
+  // the core's. A copy that differs would change the words as the page starts.
+  test('the first frame\'s copies in the page\'s HTML are the core\'s texts, and stay as shown', async () => {
+    const page = await openPage(browser);
+    const template = readFileSync(new URL('../../web/index.html', import.meta.url), 'utf8');
+    const { copies, shown, core } = await page.evaluate(async (html) => {
+      const texts = (await createFindVeloCore()).pageTexts();
+      const read = (doc) => {
+        const $ = (id) => doc.getElementById(id);
+        const follow = $('follow-newest').parentElement;
+        return {
+          title: doc.title,
+          heading: $('title').textContent,
+          filterName: $('filter').getAttribute('aria-label'),
+          filterPlaceholder: $('filter').getAttribute('placeholder'),
+          follow: follow.lastChild.textContent.trim(),
+          followPrompt: follow.title,
+          officerList: $('officers').getAttribute('aria-label'),
+          noSaveOpen: $('no-save-hint').textContent,
+          chooseFolder: $('pick-folder').textContent,
+          shownCount: $('count').title,
+        };
+      };
+      return {
+        copies: read(new DOMParser().parseFromString(html, 'text/html')),
+        shown: read(document),
+        core: {
+          title: texts.startTitle,
+          heading: texts.startTitle,
+          filterName: texts.filterName,
+          filterPlaceholder: texts.filterPlaceholder,
+          follow: texts.follow.label,
+          followPrompt: PageTexts.followPrompt(texts.follow.prompt),
+          officerList: texts.officerList,
+          noSaveOpen: texts.noSaveOpen,
+          chooseFolder: texts.chooseFolder,
+          shownCount: texts.shownCount,
+        },
+      };
+    }, template);
+    assert.deepEqual(copies, core);
+    assert.deepEqual(shown, core);
+    assert.deepEqual(core, {
+      title: 'Velo 장수탐색기 - Ver1104+4',
+      heading: 'Velo 장수탐색기 - Ver1104+4',
+      filterName: '장수 거르기',
+      filterPlaceholder: '거르기 (Ctrl+F): 양양, 최고무력>=90',
+      follow: '새 세이브 따라가기',
+      followPrompt: '게임 폴더를 골랐을 때, 게임이 다른 슬롯에 저장하면 그 화일을 연다.',
+      officerList: '장수 목록',
+      noSaveOpen: '세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)',
+      chooseFolder: '게임 폴더 선택…',
+      shownCount: '보이는 장수 수',
+    });
+  });
+
+  // The dialogs' words come from the core as the page starts: none is left
+  // without its caption or its buttons' texts.
+  test('every dialog has its caption and its close button, and the fixed texts of find and About', async () => {
+    const page = await openPage(browser);
+    const shown = await page.evaluate(() => {
+      const caption = (id) => document.getElementById(`${id}-caption`).textContent;
+      const closes = Array.from(document.querySelectorAll('dialog button[value="close"]'), (b) => b.textContent);
+      const $ = (id) => document.getElementById(id);
+      return {
+        captions: ['chooser', 'card', 'search', 'quiz', 'catalog', 'about', 'filter-help', 'changes'].map(caption),
+        closes: [...new Set(closes)],
+        search: [$('search-name-label').textContent, $('search-name').getAttribute('aria-label'), $('search-run').textContent],
+        catalog: $('treasures').getAttribute('aria-label'),
+        about: ['about-release', 'about-usage-title', 'about-usage', 'about-original'].map((id) => $(id).textContent),
+      };
+    });
+    assert.deepEqual(shown, {
+      captions: ['화일 읽기', '장수정보', '장수찾기', '질문 / 답', '보물도감', 'Ver1104+4에 대하여', '장수 거르기', '바뀐 장수'],
+      closes: ['닫기'],
+      search: ['찾을 장수이름', '찾을 장수이름', '실  행'],
+      catalog: '보물 목록',
+      about: ['Ver1104+4', '사용방법', '게임중 저장을 하고, 저장된 화일을 찾아서 불러오고, 맘에드는 장수를 싹쓸이 한다.',
+        'Original Version : Ver1.34'],
+    });
+  });
+});
+
 describe('no save open', () => {
   const hint = '세이브화일이 열려 있지 않습니다 — 열기 (Ctrl+O)';
   // The hint as shown and as the list's description, and the count.
