@@ -61,15 +61,9 @@
   // ---------------------------------------------------------------- list
 
   const headers = core.columnHeaders();
-  // The five abilities are headers twice, under 현재능력 and 최고능력: a
-  // screen reader hears which (현재 무력, 최고 무력); the text shown stays.
-  const CURRENT_GROUP = 7;
-  const MAXIMUM_GROUP = 13;
-  const spokenHeader = (column) => {
-    const group = column > CURRENT_GROUP && column < MAXIMUM_GROUP ? CURRENT_GROUP
-      : column > MAXIMUM_GROUP && column <= MAXIMUM_GROUP + 5 ? MAXIMUM_GROUP : -1;
-    return group < 0 ? null : `${headers[group].replace(/능력$/, '')} ${headers[column]}`;
-  };
+  // What a screen reader says for a header where it is not the text shown
+  // (the core's rule: 현재 무력 and 최고 무력, 현재능력 평균, 성명).
+  const spokenHeader = (column) => (texts.spokenHeaders[column] !== headers[column] ? texts.spokenHeaders[column] : null);
   headers.forEach((text, column) => {
     const th = document.createElement('th');
     th.scope = 'col';

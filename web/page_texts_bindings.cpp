@@ -4,6 +4,7 @@
 // file names, how far the chooser reads into a slot file, and the toolbar's
 // commands with their keys and whether they need a save loaded. Every text
 // leaves here as UTF-8.
+#include "columns.h"
 #include "command_table.h"
 #include "js_arrays.h"
 #include "layout.h"
@@ -140,6 +141,10 @@ val PageTexts() {
   followTexts.set("label", ButtonText(follow.menuLabel));
   followTexts.set("prompt", StatusPrompt(follow.prompt));
   out.set("follow", followTexts);
+
+  std::vector<std::string> spoken;
+  for (int column = 0; column < velo::COLUMN_COUNT; ++column) spoken.push_back(velo::SpokenColumnHeader(column));
+  out.set("spokenHeaders", js::Array(spoken));
 
   out.set("treasureHeaders", js::Array({m::kTreasureItemHeader, m::kTreasureOwnerHeader}));
   out.set("quizQuestionHeader", std::string(m::kQuizQuestionHeader));

@@ -44,16 +44,7 @@ QIcon WatchIcon() {
 OfficerListModel::OfficerListModel(ViewingSession& session, QObject* parent)
     : QAbstractTableModel(parent), m_session(session), m_list(session.list()), m_watchIcon(WatchIcon()) {
   for (const std::string& header : ColumnHeaders()) m_headers << ui::fromCp949(header);
-  // What a screen reader says for a header: the five abilities appear twice,
-  // under 현재능력 and under 최고능력, and are told apart by that word.
-  for (int c = 0; c < COLUMN_COUNT; ++c) {
-    QString spoken = m_headers[c];
-    spoken.remove(QLatin1Char(' '));
-    if (c >= COLUMN_CUR_ABILITY && c < COLUMN_CUR_ABILITY + ABILITY_COUNT) spoken.prepend(QStringLiteral("현재 "));
-    if (c >= COLUMN_MAX_ABILITY && c < COLUMN_MAX_ABILITY + ABILITY_COUNT) spoken.prepend(QStringLiteral("최고 "));
-    if (c == COLUMN_CUR_AVERAGE || c == COLUMN_MAX_AVERAGE) spoken += QStringLiteral(" 평균");
-    m_spokenHeaders << spoken;
-  }
+  for (int c = 0; c < COLUMN_COUNT; ++c) m_spokenHeaders << QString::fromStdString(SpokenColumnHeader(c));
 }
 
 const QString& OfficerListModel::decoded(std::string_view bytes) const {

@@ -14,4 +14,14 @@ const std::array<std::string, COLUMN_COUNT>& ColumnHeaders() {
   return headers;
 }
 
+std::string SpokenColumnHeader(int column) {
+  if (column < 0 || column >= COLUMN_COUNT) return {};
+  std::string spoken = Cp949ToUtf8(ColumnHeaders()[static_cast<std::size_t>(column)]);
+  std::erase(spoken, ' ');
+  if (column >= COLUMN_CUR_ABILITY && column < COLUMN_CUR_ABILITY + ABILITY_COUNT) spoken = "현재 " + spoken;
+  if (column >= COLUMN_MAX_ABILITY && column < COLUMN_MAX_ABILITY + ABILITY_COUNT) spoken = "최고 " + spoken;
+  if (column == COLUMN_CUR_AVERAGE || column == COLUMN_MAX_AVERAGE) spoken += " 평균";
+  return spoken;
+}
+
 }  // namespace velo

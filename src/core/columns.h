@@ -39,4 +39,9 @@ inline constexpr bool IsNumberColumn(int column) { return column >= COLUMN_AGE &
 // The 24 headers (code page 949).
 const std::array<std::string, COLUMN_COUNT>& ColumnHeaders();
 
+// What a screen reader says for a column's header (UTF-8): the header without
+// its blanks, the five abilities told apart by the group they stand under
+// ("현재 무력", "최고 무력"), the two averages named so ("현재능력 평균").
+std::string SpokenColumnHeader(int column);
+
 }  // namespace velo

@@ -537,7 +537,11 @@ describe('screen readers and the keyboard', () => {
       shown: th.textContent, label: th.getAttribute('aria-label'), button: th.querySelector('button').getAttribute('aria-label'),
     })));
     assert.deepEqual(headers.map((h) => h.shown), columns);
+    // Where a header's spoken name is not its text: the abilities under
+    // each group, the two averages and the name without its blanks.
     const spoken = columns.map((text, k) => {
+      if (k === 0) return '성명';
+      if (k === 7 || k === 13) return `${text} 평균`;
       if (k >= 8 && k <= 12) return `현재 ${text}`;
       if (k >= 14 && k <= 18) return `최고 ${text}`;
       return null;
@@ -546,7 +550,7 @@ describe('screen readers and the keyboard', () => {
     assert.deepEqual(headers.map((h) => h.button), spoken);
     if (engine === 'chromium') {
       // The names as Chromium's accessibility tree computes them.
-      for (const name of ['현재 무력', '최고 무력', '현재 매력', '최고 통솔']) {
+      for (const name of ['현재 무력', '최고 무력', '현재 매력', '최고 통솔', '현재능력 평균']) {
         assert.equal(await page.getByRole('columnheader', { name, exact: true }).count(), 1, name);
       }
     }
