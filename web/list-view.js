@@ -21,7 +21,6 @@ const ListView = (() => {
     let position = -1;              // the current row's position in `shown`
     let first = 0;                  // the position of body.rows[0]
     let rowHeight = 0;              // measured from a rendered row
-    let texts = new Map();          // row → cell texts, for the list as it stands
     // The box's scroll position and heights as last seen: reading them from
     // the box would make the browser lay the page out at once, and again
     // after the rows change.
@@ -35,15 +34,6 @@ const ListView = (() => {
     const estimate = () => rowHeight || 1.45 * (parseFloat(getComputedStyle(document.documentElement).fontSize) || 16);
     const listHasFocus = () => body.contains(document.activeElement) || document.activeElement === table;
 
-    function textsOfRow(row) {
-      let cells = texts.get(row);
-      if (!cells) {
-        cells = textsOf(row);
-        texts.set(row, cells);
-      }
-      return cells;
-    }
-
     function newRow() {
       const tr = document.createElement('tr');
       tr.tabIndex = -1;
@@ -55,7 +45,7 @@ const ListView = (() => {
     function fill(tr, at) {
       const row = shown[at];
       if (tr.listRow !== row || tr.listGeneration !== generation) {
-        const cells = textsOfRow(row);
+        const cells = textsOf(row);
         let td = tr.firstElementChild;
         for (let c = 0; c < cells.length && td; ++c, td = td.nextElementSibling) {
           const node = td.firstChild;
@@ -219,7 +209,6 @@ const ListView = (() => {
       show(rows, keepRow = -1) {
         shown = rows;
         ++generation;
-        texts = new Map();
         const kept = keepRow >= 0 ? shown.indexOf(keepRow) : -1;
         table.setAttribute('aria-rowcount', String(count() + 1));
         if (kept >= 0) {
@@ -229,12 +218,6 @@ const ListView = (() => {
           renderAt(0);
         }
         if (!rowHeight || !boxHeight) measure();
-      },
-      // The same rows, the texts of some rows changed (no new order).
-      refresh() {
-        ++generation;
-        texts = new Map();
-        render();
       },
       // Renders the rows in view after the box was scrolled from outside.
       render() {
