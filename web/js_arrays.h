@@ -1,5 +1,6 @@
-// JavaScript arrays made from the core's values, and bytes taken back from
-// one, for the page's bindings (page_session.cpp, page_texts_bindings.cpp).
+// JavaScript arrays and objects made from the core's values, and bytes taken
+// back from an array, for the page's bindings (page_session.cpp,
+// page_texts_bindings.cpp).
 #pragma once
 
 #include "codepage.h"
@@ -8,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace js {
@@ -21,6 +23,18 @@ emscripten::val Array(const Values& values) {
 }
 inline emscripten::val Array(std::initializer_list<std::string> texts) {
   return Array<std::initializer_list<std::string>>(texts);
+}
+
+// Texts (UTF-8) put into `out` by name.
+using NamedTexts = std::initializer_list<std::pair<const char*, std::string>>;
+inline void SetTexts(emscripten::val& out, NamedTexts texts) {
+  for (const auto& [name, text] : texts) out.set(name, text);
+}
+// An object of texts by name.
+inline emscripten::val Texts(NamedTexts texts) {
+  emscripten::val out = emscripten::val::object();
+  SetTexts(out, texts);
+  return out;
 }
 
 // An array of code page 949 texts, each made UTF-8.

@@ -340,20 +340,21 @@ val PageSession::quiz() const {
 
 val PageSession::messages() const {
   namespace m = velo::msg;
-  val out = val::object();
-  out.set("appTitle", std::string(m::kAppTitle));
-  out.set("docName", std::string(m::kDocName));
-  out.set("windowTitle", std::string(m::kWindowTitle));
-  out.set("versionText", std::string(m::kVersionText));
-  out.set("idle", std::string(m::kIdle));
-  out.set("notASave", std::string(m::kNotASave));
-  out.set("openErrorTitle", std::string(m::kOpenErrorTitle));
-  out.set("cannotReadFile", std::string(m::kCannotReadFile));
-  out.set("cannotReadData", std::string(m::kCannotReadData));
-  out.set("notFoundSuffix", std::string(m::kNotFoundSuffix));
-  out.set("unusedSlot", std::string(m::kUnusedSlot));
-  out.set("incompleteMark", std::string(m::kIncompleteMark));
-  out.set("reloadedBySave", std::string(m::kReloadedBySave));
+  val out = js::Texts({
+      {"appTitle", m::kAppTitle},
+      {"docName", m::kDocName},
+      {"windowTitle", m::kWindowTitle},
+      {"versionText", m::kVersionText},
+      {"idle", m::kIdle},
+      {"notASave", m::kNotASave},
+      {"openErrorTitle", m::kOpenErrorTitle},
+      {"cannotReadFile", m::kCannotReadFile},
+      {"cannotReadData", m::kCannotReadData},
+      {"notFoundSuffix", m::kNotFoundSuffix},
+      {"unusedSlot", m::kUnusedSlot},
+      {"incompleteMark", m::kIncompleteMark},
+      {"reloadedBySave", m::kReloadedBySave},
+  });
   out.set("saveSize", static_cast<double>(velo::SAVE_MIN_SIZE));
   return out;
 }

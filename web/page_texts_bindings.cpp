@@ -88,15 +88,16 @@ val PageTexts() {
 
   // The card's fixed labels by the card's field names; the five abilities'
   // label is the ability's name and a colon, under 현재 and 최고 alike.
-  val card = val::object();
-  card.set("Place", std::string(m::kCardPlace));
-  card.set("Dream", std::string(m::kCardDream));
-  card.set("Growth", std::string(m::kCardGrowth));
-  card.set("DebutYear", std::string(m::kCardDebutYear));
-  card.set("BirthYear", std::string(m::kCardBirthYear));
-  card.set("Age", std::string(m::kCardAge));
-  card.set("DDay", std::string(m::kCardDDay));
-  card.set("Other", std::string(m::kCardOther));
+  val card = js::Texts({
+      {"Place", m::kCardPlace},
+      {"Dream", m::kCardDream},
+      {"Growth", m::kCardGrowth},
+      {"DebutYear", m::kCardDebutYear},
+      {"BirthYear", m::kCardBirthYear},
+      {"Age", m::kCardAge},
+      {"DDay", m::kCardDDay},
+      {"Other", m::kCardOther},
+  });
   for (int k = 0; k < velo::ABILITY_COUNT; ++k) {
     const std::string label = velo::CardAbilityLabel(k);
     card.set("CurAbility" + std::to_string(k + 1), label);
@@ -107,40 +108,41 @@ val PageTexts() {
   out.set("startTitle", m::StartTitle());
 
   // The dialogs' captions (by the page's dialog names) and their fixed texts.
-  val captions = val::object();
-  captions.set("chooser", std::string(m::kSlotChooserCaption));
-  captions.set("card", std::string(m::kCardCaption));
-  captions.set("search", std::string(m::kSearchCaption));
-  captions.set("quiz", std::string(m::kQuizCaption));
-  captions.set("catalog", std::string(m::kTreasureCaption));
-  captions.set("changes", std::string(m::kChangesCaption));
-  captions.set("about", m::AboutCaption());
-  captions.set("filter-help", std::string(m::kFilterName));
-  out.set("captions", captions);
-  out.set("close", std::string(m::kClose));
-  out.set("searchName", std::string(m::kSearchNameLabel));
-  out.set("searchRun", std::string(m::kSearchRun));
-  out.set("treasureList", std::string(m::kTreasureListName));
-  out.set("aboutUsageTitle", std::string(m::kAboutUsageTitle));
-  out.set("aboutUsage", std::string(m::kAboutUsage));
-  out.set("originalVersion", std::string(m::kOriginalVersion));
-  out.set("noChanges", std::string(m::kNoChanges));
+  out.set("captions", js::Texts({
+      {"chooser", m::kSlotChooserCaption},
+      {"card", m::kCardCaption},
+      {"search", m::kSearchCaption},
+      {"quiz", m::kQuizCaption},
+      {"catalog", m::kTreasureCaption},
+      {"changes", m::kChangesCaption},
+      {"about", m::AboutCaption()},
+      {"filter-help", m::kFilterName},
+  }));
+  js::SetTexts(out, {
+      {"close", m::kClose},
+      {"searchName", m::kSearchNameLabel},
+      {"searchRun", m::kSearchRun},
+      {"treasureList", m::kTreasureListName},
+      {"aboutUsageTitle", m::kAboutUsageTitle},
+      {"aboutUsage", m::kAboutUsage},
+      {"originalVersion", m::kOriginalVersion},
+      {"noChanges", m::kNoChanges},
+  });
 
   // The list, its filter line, its count and the empty list's hint.
-  out.set("officerList", std::string(m::kOfficerListName));
-  out.set("noSaveOpen", std::string(m::kNoSaveOpen));
-  out.set("chooseFolder", ButtonText(m::kChooseFolderButton));
-  out.set("filterName", std::string(m::kFilterName));
-  out.set("filterPlaceholder", std::string(m::kFilterPlaceholder));
-  out.set("shownCount", std::string(m::kShownCountName));
-  out.set("emptyCount", velo::ViewingSession::CountText(0, 0));
-  out.set("watchedMark", std::string(m::kWatchedMark));
+  js::SetTexts(out, {
+      {"officerList", m::kOfficerListName},
+      {"noSaveOpen", m::kNoSaveOpen},
+      {"chooseFolder", ButtonText(m::kChooseFolderButton)},
+      {"filterName", m::kFilterName},
+      {"filterPlaceholder", m::kFilterPlaceholder},
+      {"shownCount", m::kShownCountName},
+      {"emptyCount", velo::ViewingSession::CountText(0, 0)},
+      {"watchedMark", m::kWatchedMark},
+  });
   // The switch that follows the saves the game writes to another slot.
   const velo::CommandInfo& follow = velo::CommandRow(velo::Command::ToggleFollowNewest);
-  val followTexts = val::object();
-  followTexts.set("label", ButtonText(follow.menuLabel));
-  followTexts.set("prompt", StatusPrompt(follow.prompt));
-  out.set("follow", followTexts);
+  out.set("follow", js::Texts({{"label", ButtonText(follow.menuLabel)}, {"prompt", StatusPrompt(follow.prompt)}}));
 
   std::vector<std::string> spoken;
   for (int column = 0; column < velo::COLUMN_COUNT; ++column) spoken.push_back(velo::SpokenColumnHeader(column));
