@@ -660,7 +660,7 @@ describe('the core\'s texts', () => {
     const page = await openPage(browser);
     const template = readFileSync(new URL('../../web/index.html', import.meta.url), 'utf8');
     const { copies, shown, core } = await page.evaluate(async (html) => {
-      const texts = (await createFindVeloCore()).pageTexts();
+      const texts = (await CoreLoader.create()).pageTexts();
       const read = (doc) => {
         const $ = (id) => doc.getElementById(id);
         const follow = $('follow-newest').parentElement;
