@@ -4,7 +4,11 @@
 //                                         4×: the first screen, header clicks and the
 //                                         filter typed key by key, each to its list
 //                                         painted; and at 4× the page's first paint
-//                                         (its frame) and the core ready.
+//                                         (its frame) and the core ready. Beside
+//                                         them, in the same run, what the browser
+//                                         costs anyway: a bare table of the same
+//                                         cells given new texts, and a page of one
+//                                         heading opened at 4×.
 //                                         COMPARE_PAGE=FILE measures a second build
 //                                         of the page too.
 //   node page-tools.mjs trace FILE        a Chrome trace of one full-save load and one
@@ -139,6 +143,78 @@ try {
       }
       variant.opens = opens;
     }
+    // The floors. The cells the page shows after three header clicks, put
+    // into a bare table of the same size in the same box (the page's own
+    // fonts and cell padding, nothing else): each action gives every cell
+    // the texts of the next screen, timed as a header click.
+    const screens = await (async () => {
+      const page = await openPage(browser);
+      await chooseFiles(page, [join(saves.game, 'Saveda10.s6')]);
+      await pickSlot(page, 'Saveda10.s6');
+      await page.keyboard.press('Escape');
+      const taken = [];
+      for (const column of [9, 0, 15]) {
+        await page.locator('#officers thead th').nth(column).getByRole('button').click();
+        taken.push(await page.evaluate(() => Array.from(document.querySelectorAll('#officers tbody tr'),
+          (tr) => Array.from(tr.cells, (td) => td.textContent))));
+      }
+      const box = await page.evaluate(() => {
+        const wrap = document.querySelector('.table-wrap');
+        return { width: wrap.clientWidth, height: wrap.clientHeight };
+      });
+      await page.close();
+      return { taken, box };
+    })();
+    const bareTable = `<!doctype html><html lang="ko"><meta charset="utf-8"><style>
+      :root { font-family: system-ui, "Noto Sans CJK KR", "NanumGothic", "Malgun Gothic", sans-serif; line-height: 1.4; }
+      body { margin: 0; }
+      div { width: ${screens.box.width}px; height: ${screens.box.height}px; overflow: auto; }
+      table { border-collapse: separate; border-spacing: 0; font-size: 0.875rem; }
+      td { white-space: pre; padding: 0.1rem 0.4rem; }
+      </style><div><table><tbody></tbody></table></div>`;
+    const floor = {};
+    for (const rate of [1, 4]) {
+      const page = await browser.context.newPage();
+      await page.bringToFront();
+      await page.setContent(bareTable);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      await page.evaluate((first) => {
+        const body = document.querySelector('tbody');
+        for (const texts of first) {
+          const tr = body.insertRow();
+          for (const text of texts) tr.insertCell().textContent = text;
+        }
+      }, screens.taken[0]);
+      const times = [];
+      for (let k = 0; k < runs; ++k) {
+        times.push(await page.evaluate((texts) => new Promise((ok) => {
+          const started = performance.now();
+          const rows = document.querySelector('tbody').rows;
+          texts.forEach((row, r) => row.forEach((text, c) => { rows[r].cells[c].textContent = text; }));
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => ok(performance.now() - started);
+            channel.port2.postMessage(null);
+          });
+        }), screens.taken[(k + 1) % 3]));
+      }
+      floor[rate] = times;
+      await page.close();
+    }
+    // A page of one Korean heading, opened at 4×: its first paint.
+    const heading = [];
+    for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
+      const page = await browser.context.newPage();
+      await page.bringToFront();
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await page.goto(`data:text/html;charset=utf-8,${encodeURIComponent('<!doctype html><html lang="ko"><title>findvelo</title><h1>장수 목록</h1>')}`);
+      await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+      heading.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+      await page.close();
+    }
+    const cells = screens.taken[0].length * (screens.taken[0][0]?.length ?? 0);
     for (const variant of variants) {
       if (variants.length > 1) console.log(`${variant.name}: ${variant.name === 'page' ? pagePath : process.env.COMPARE_PAGE}`);
       for (const rate of [1, 4]) {
@@ -151,6 +227,10 @@ try {
       console.log(`page opened, 4×: frame painted ${spread(variant.opens.map((o) => o.frame))}`);
       console.log(`                 core ready    ${spread(variant.opens.map((o) => o.ready))}`);
     }
+    console.log(`floors: a bare table of the same ${screens.taken[0].length} rows (${cells} cells), every text new, to painted:`);
+    console.log(`  normal speed: ${spread(floor[1])}`);
+    console.log(`  slowed 4×:    ${spread(floor[4])}`);
+    console.log(`a page of one Korean heading opened at 4×, first paint: ${spread(heading)}`);
   } else if (command === 'trace' && argument) {
     const page = await openPage(browser);
     await chooseFiles(page, [join(saves.game, 'Saveda10.s6'), join(saves.game, 'Saveda02.s6')]);
