@@ -6,9 +6,9 @@
 (async () => {
   const coreModule = await CoreLoader.load();
   const core = new coreModule.PageSession();
-  const msg = core.messages();
   // The core's texts and rules that the page's parts show as they are.
   const texts = coreModule.pageTexts();
+  const msg = texts.messages;
   const $ = (id) => document.getElementById(id);
 
   const titleEl = $('title');

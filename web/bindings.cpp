@@ -44,7 +44,6 @@ EMSCRIPTEN_BINDINGS(findvelo) {
       .function("find", &PageSession::find)
       .function("treasures", &PageSession::treasures)
       .function("quiz", &PageSession::quiz)
-      .function("messages", &PageSession::messages)
       .function("dday", &PageSession::dday)
       .function("decodeBytes", &PageSession::decodeBytes);
 }

@@ -338,27 +338,6 @@ val PageSession::quiz() const {
   return out;
 }
 
-val PageSession::messages() const {
-  namespace m = velo::msg;
-  val out = js::Texts({
-      {"appTitle", m::kAppTitle},
-      {"docName", m::kDocName},
-      {"windowTitle", m::kWindowTitle},
-      {"versionText", m::kVersionText},
-      {"idle", m::kIdle},
-      {"notASave", m::kNotASave},
-      {"openErrorTitle", m::kOpenErrorTitle},
-      {"cannotReadFile", m::kCannotReadFile},
-      {"cannotReadData", m::kCannotReadData},
-      {"notFoundSuffix", m::kNotFoundSuffix},
-      {"unusedSlot", m::kUnusedSlot},
-      {"incompleteMark", m::kIncompleteMark},
-      {"reloadedBySave", m::kReloadedBySave},
-  });
-  out.set("saveSize", static_cast<double>(velo::SAVE_MIN_SIZE));
-  return out;
-}
-
 int PageSession::dday() const { return velo::GetDDay(); }
 
 // Code page 949 bytes to UTF-8, for a check of the module's converter.

@@ -60,12 +60,11 @@ public:
   std::string newSaveOpened(const std::string& name) const;
   int newlyWrittenSlot(const emscripten::val& writes, const std::string& shownName) const;
 
-  // Cards, search, catalog, quiz and the fixed texts.
+  // Cards, search, catalog and quiz.
   emscripten::val rowCard(int row) const;
   emscripten::val find(const std::string& entry) const;
   emscripten::val treasures() const;
   emscripten::val quiz() const;
-  emscripten::val messages() const;
   int dday() const;
   std::string decodeBytes(const emscripten::val& bytes) const;
 

@@ -1,5 +1,5 @@
 // The core's texts and rules that the page's own parts show as they are:
-// the title, the dialogs' captions and fixed texts, the list's and the filter
+// the title, the messages, the dialogs' captions and fixed texts, the list's and the filter
 // line's, the card's labels, the catalog's and the quiz's headers, the slot
 // file names, how far the chooser reads into a slot file, and the toolbar's
 // commands with their keys and whether they need a save loaded. Every text
@@ -106,6 +106,25 @@ val PageTexts() {
   out.set("cardLabels", card);
 
   out.set("startTitle", m::StartTitle());
+
+  // The messages the page's parts show as they are, and the size of a whole save.
+  val messages = js::Texts({
+      {"appTitle", m::kAppTitle},
+      {"docName", m::kDocName},
+      {"windowTitle", m::kWindowTitle},
+      {"versionText", m::kVersionText},
+      {"idle", m::kIdle},
+      {"notASave", m::kNotASave},
+      {"openErrorTitle", m::kOpenErrorTitle},
+      {"cannotReadFile", m::kCannotReadFile},
+      {"cannotReadData", m::kCannotReadData},
+      {"notFoundSuffix", m::kNotFoundSuffix},
+      {"unusedSlot", m::kUnusedSlot},
+      {"incompleteMark", m::kIncompleteMark},
+      {"reloadedBySave", m::kReloadedBySave},
+  });
+  messages.set("saveSize", static_cast<double>(velo::SAVE_MIN_SIZE));
+  out.set("messages", messages);
 
   // The dialogs' captions (by the page's dialog names) and their fixed texts.
   out.set("captions", js::Texts({
