@@ -28,6 +28,14 @@ const [command, argument] = process.argv.slice(2);
 const saves = writeSaves();
 const browser = await startBrowser();
 try {
+  // A new blank tab in front, its processor slowed `rate` times.
+  const throttledTab = async (rate) => {
+    const page = await browser.context.newPage();
+    await page.bringToFront();
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    return page;
+  };
   if (command === 'bench') {
     // Everything is timed from this side, in the page's clock: an action,
     // then the frame after it rendered (a task posted from the next
@@ -120,10 +128,7 @@ try {
       // frame: title, commands, file buttons) and the core ready.
       const opens = [];
       for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
-        const page = await browser.context.newPage();
-        await page.bringToFront();
-        const cdp = await page.context().newCDPSession(page);
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        const page = await throttledTab(4);
         await page.addInitScript(() => {
           new MutationObserver((records, observer) => {
             if (document.body?.dataset.ready) {
@@ -174,11 +179,8 @@ try {
       </style><div><table><tbody></tbody></table></div>`;
     const floor = {};
     for (const rate of [1, 4]) {
-      const page = await browser.context.newPage();
-      await page.bringToFront();
+      const page = await throttledTab(rate);
       await page.setContent(bareTable);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       await page.evaluate((first) => {
         const body = document.querySelector('tbody');
         for (const texts of first) {
@@ -205,10 +207,7 @@ try {
     // A page of one Korean heading, opened at 4×: its first paint.
     const heading = [];
     for (let k = 0; k < Math.max(3, Math.ceil(runs / 4)); ++k) {
-      const page = await browser.context.newPage();
-      await page.bringToFront();
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      const page = await throttledTab(4);
       await page.goto(`data:text/html;charset=utf-8,${encodeURIComponent('<!doctype html><html lang="ko"><title>findvelo</title><h1>장수 목록</h1>')}`);
       await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
       heading.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
